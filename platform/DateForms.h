@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DateValue.h"
+
+#include <QLocale>
+#include <QString>
+
+// The text forms of a date, after one locale: the short date (numeric, always a
+// four-digit year), the long date (names written out) and the date-time text
+// (short date, a blank and the time with seconds, the time left out at
+// midnight), with the parse that reads the date-time text back.
+class DateForms
+{
+public:
+    explicit DateForms(const QLocale &locale);
+
+    // The forms of the user's locale, read once at start-up.
+    static const DateForms &current();
+    // Tests and start-up put another locale in place.
+    static void setCurrent(const QLocale &locale);
+
+    const QLocale &locale() const { return m_locale; }
+    const QString &shortDateFormat() const { return m_shortDate; }
+    const QString &timeFormat() const { return m_time; }
+
+    QString shortDate(TDateValue value) const;
+    QString longDate(TDateValue value) const;
+    QString dateTime(TDateValue value) const;
+
+    // Reads a date, a date with a time, or a time alone (on 30 December 1899).
+    // Throws PlatformError "'<text>' is not a valid date and time" otherwise.
+    TDateValue parseDateTime(const QString &text) const;
+
+    // The abbreviated name of a weekday, 0 = Sunday ... 6 = Saturday.
+    QString shortDayName(int weekday) const;
+
+private:
+    QLocale m_locale;
+    QString m_shortDate;
+    QString m_longDate;
+    QString m_time;
+};
