@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QWidget>
+
+enum TPosition : std::uint8_t { poDesigned, poScreenCenter };
+enum TFormBorderStyle : std::uint8_t { bsSizeable, bsNone };
+
+// A top-level window: caption, face colour, client size, border style and the
+// first-show placement. Closing hides it, except that closing the main window
+// ends the program.
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color);
+
+    void setClientSize(int width, int height) { resize(width, height); }
+    void setPosition(TPosition position) { m_position = position; }
+    void setBorderStyle(TFormBorderStyle style);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TColor m_color = clBtnFace;
+    TPosition m_position = poDesigned;
+    bool m_shownBefore = false;
+};
