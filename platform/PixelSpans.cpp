@@ -1,0 +1,201 @@
+#include "PixelSpans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace PixelSpans {
+
+namespace {
+
+using Wide = __int128;   // products of two 33-bit differences and more
+
+void append(std::vector<Span> &spans, std::int64_t y, std::int64_t first, std::int64_t last, const Box &visible)
+{
+    first = std::max(first, visible.left);
+    last = std::min(last, visible.right);
+    if (first < last && y >= visible.top && y < visible.bottom)
+        spans.push_back({y, first, last});
+}
+
+// Adds pixel (x, y), joining it to the run it continues on the same row.
+void appendPixel(std::vector<Span> &spans, std::int64_t y, std::int64_t x)
+{
+    if (!spans.empty() && spans.back().y == y && spans.back().last == x)
+        ++spans.back().last;
+    else if (!spans.empty() && spans.back().y == y && spans.back().first == x + 1)
+        --spans.back().first;
+    else
+        spans.push_back({y, x, x + 1});
+}
+
+std::int64_t floorDiv(Wide a, Wide b)   // b > 0
+{
+    Wide q = a / b;
+    if (a % b != 0 && a < 0)
+        --q;
+    return static_cast<std::int64_t>(q);
+}
+
+// Bresenham's line algorithm in closed form: step i along the major axis puts
+// the minor coordinate at round(i * minor / major), halves away from the
+// start. The closed form lets a long line be walked only where it can be seen.
+std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Box &visible)
+{
+    std::vector<Span> spans;
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);       // > 0
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const std::int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorStart = xMajor ? x1 : y1;
+    const std::int64_t minorStart = xMajor ? y1 : x1;
+
+    // The steps whose major coordinate lies in the visible range.
+    const std::int64_t low = xMajor ? visible.left : visible.top;
+    const std::int64_t high = (xMajor ? visible.right : visible.bottom) - 1;
+    std::int64_t iFirst = majorStep > 0 ? low - majorStart : majorStart - high;
+    std::int64_t iLast = majorStep > 0 ? high - majorStart : majorStart - low;
+    iFirst = std::max<std::int64_t>(iFirst, 0);
+    iLast = std::min<std::int64_t>(iLast, major - 1);   // the end point itself is left out
+
+    for (std::int64_t i = iFirst; i <= iLast; ++i) {
+        const std::int64_t a = majorStart + majorStep * i;
+        const std::int64_t b = minorStart + minorStep * floorDiv(Wide(2) * i * minor + major, Wide(2) * major);
+        const std::int64_t x = xMajor ? a : b;
+        const std::int64_t y = xMajor ? b : a;
+        if (x >= visible.left && x < visible.right && y >= visible.top && y < visible.bottom)
+            appendPixel(spans, y, x);
+    }
+    return spans;
+}
+
+// A line of width w > 1 as the pixels (x, y), taken as the points at their
+// own coordinates, with 0 <= t < L along the line from the start (L its
+// length) and -w/2 <= s < w/2 across it. The across direction is fixed by the
+// line's slope alone, so the same pixels are drawn whichever way it runs, but
+// for the end that is left out.
+std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                           const Box &visible)
+{
+    std::vector<Span> spans;
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
+    const bool forward = dx > 0 || (dx == 0 && dy > 0);
+    const std::int64_t nx = forward ? -dy : dy;      // the normal of the slope's
+    const std::int64_t ny = forward ? dx : -dx;      // canonical direction
+    const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
+    const long double bandSquared = static_cast<long double>(w) * w * static_cast<long double>(lengthSquared);
+
+    const Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
+                          .intersected(visible);
+    for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
+        for (std::int64_t x = reach.left; x < reach.right; ++x) {
+            const Wide along = Wide(x - x1) * dx + Wide(y - y1) * dy;                 // t * L
+            if (along < 0 || along >= lengthSquared)
+                continue;
+            const Wide across = 2 * (Wide(x - x1) * nx + Wide(y - y1) * ny);         // 2 s * L
+            const long double acrossSquared = static_cast<long double>(across) * static_cast<long double>(across);
+            const bool inBand = across < 0 ? acrossSquared <= bandSquared : acrossSquared < bandSquared;
+            if (inBand)
+                appendPixel(spans, y, x);
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+Box Box::intersected(const Box &other) const
+{
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Box normalised(int x1, int y1, int x2, int y2)
+{
+    return {std::min<std::int64_t>(x1, x2), std::min<std::int64_t>(y1, y2), std::max<std::int64_t>(x1, x2),
+            std::max<std::int64_t>(y1, y2)};
+}
+
+Figure rectangle(const Box &box, int penWidth, const Box &visible)
+{
+    Figure figure;
+    if (box.isEmpty())
+        return figure;
+    const Box inner = box.shrunk(std::max(1, penWidth));
+    const Box rows = box.intersected(visible);
+    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
+        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
+            append(figure.outline, y, box.left, box.right, visible);
+        } else {
+            append(figure.outline, y, box.left, inner.left, visible);
+            append(figure.inside, y, inner.left, inner.right, visible);
+            append(figure.outline, y, inner.right, box.right, visible);
+        }
+    }
+    return figure;
+}
+
+Span ellipseRow(const Box &box, std::int64_t y)
+{
+    const std::int64_t w = box.right - box.left;
+    const std::int64_t h = box.bottom - box.top;
+    const std::int64_t row = y - box.top;                                // [0, h)
+    if (2 * row + 1 == h || 2 * row == h || 2 * row + 2 == h)
+        return {y, box.left, box.right};
+
+    // In half pixels from the centre the row sits at dy = 2 row + 1 - h and a
+    // pixel k whole pixels out from the middle at dx = 2k + 1 (even width) or
+    // 2k (odd width); inside when (dx / w)^2 + (dy / h)^2 <= 1.
+    const long double dy = static_cast<long double>(2 * row + 1 - h);
+    const long double wl = static_cast<long double>(w);
+    const long double hl = static_cast<long double>(h);
+    const long double room = wl * wl * (1.0L - (dy * dy) / (hl * hl));   // dx^2 may reach this
+    const bool even = w % 2 == 0;
+    auto inside = [&](std::int64_t k) {
+        const long double dx = static_cast<long double>(even ? 2 * k + 1 : 2 * k);
+        return dx * dx <= room;
+    };
+    std::int64_t k = static_cast<std::int64_t>(std::sqrt(std::max(room, 0.0L)) / 2.0L);
+    while (k > 0 && !inside(k))
+        --k;
+    while (2 * (k + 1) < w && inside(k + 1))
+        ++k;
+    const std::int64_t middle = box.left + w / 2;   // for an even width the right one of the two
+    return even ? Span{y, middle - k - 1, middle + k + 1} : Span{y, middle - k, middle + k + 1};
+}
+
+Figure ellipse(const Box &box, int penWidth, const Box &visible)
+{
+    Figure figure;
+    if (box.isEmpty())
+        return figure;
+    const Box inner = box.shrunk(std::max(1, penWidth));
+    const Box rows = box.intersected(visible);
+    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
+        const Span outer = ellipseRow(box, y);
+        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
+            append(figure.outline, y, outer.first, outer.last, visible);
+            continue;
+        }
+        const Span in = ellipseRow(inner, y);
+        append(figure.outline, y, outer.first, in.first, visible);
+        append(figure.inside, y, in.first, in.last, visible);
+        append(figure.outline, y, in.last, outer.last, visible);
+    }
+    return figure;
+}
+
+std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)
+{
+    if (x1 == x2 && y1 == y2)
+        return {};   // the end point is the only point, and it is left out
+    if (penWidth <= 1)
+        return thinLine(x1, y1, x2, y2, visible);
+    return wideLine(x1, y1, x2, y2, penWidth, visible);
+}
+
+} // namespace PixelSpans
