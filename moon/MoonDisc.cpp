@@ -1,0 +1,98 @@
+#include "MoonDisc.h"
+
+#include "MoonPhase.h"
+#include "PlatformError.h"
+
+#include <cmath>
+
+namespace MoonDisc {
+
+namespace {
+
+// The size, border and their derivatives are 32-bit integers whose sums wrap
+// around, as the control's arithmetic always has: no property is limited, so
+// a huge border must not make the drawing undefined.
+std::int32_t wrapped(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+struct Geometry
+{
+    std::int32_t radius;   // R: half the inner width, toward zero
+    std::int32_t centre;   // C = B + R
+};
+
+Geometry geometryOf(const Layout &layout)
+{
+    const std::int32_t inner = wrapped(std::int64_t(layout.width) - wrapped(2 * std::int64_t(layout.border)));
+    const std::int32_t radius = inner / 2;
+    return {radius, wrapped(std::int64_t(layout.border) + radius)};
+}
+
+Figure rectangle(TColor color, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    return {Figure::Shape::Rectangle, color, wrapped(x1), wrapped(y1), wrapped(x2), wrapped(y2)};
+}
+
+Figure ellipse(TColor color, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    return {Figure::Shape::Ellipse, color, wrapped(x1), wrapped(y1), wrapped(x2), wrapped(y2)};
+}
+
+} // namespace
+
+std::vector<Figure> backdrop(const Layout &layout)
+{
+    const std::int64_t b = layout.border;
+    return {rectangle(layout.background, 0, 0, layout.width, layout.height),
+            ellipse(layout.moon, b, b, layout.width - b, layout.height - b)};
+}
+
+long double reduced(long double phase)
+{
+    const long double turns = phase / MoonPhase::TwoPi;
+    // The quotient must survive the cut to a signed 64-bit integer: strictly
+    // between -2^63 - 1 and 2^63 (both exact in extended). NaN fails both.
+    if (!(turns > -9223372036854775809.0L && turns < 9223372036854775808.0L))
+        throw PlatformError(kInvalidFloatOp);
+    const auto whole = static_cast<std::int64_t>(turns);
+    return phase - static_cast<long double>(whole) * MoonPhase::TwoPi;
+}
+
+long double mirrored(long double phase)
+{
+    return reduced(MoonPhase::TwoPi - phase);
+}
+
+std::int32_t terminatorRadius(const Layout &layout, long double phase)
+{
+    // Ties to even is the rounding mode in force; llrint rounds by it.
+    return static_cast<std::int32_t>(std::llrint(std::cos(phase) * static_cast<long double>(geometryOf(layout).radius)));
+}
+
+std::vector<Figure> shading(const Layout &layout, long double phase)
+{
+    const Geometry g = geometryOf(layout);
+    const std::int64_t b = layout.border;
+    const std::int64_t c = g.centre;
+    const std::int64_t m = terminatorRadius(layout, phase);
+    const std::int64_t right = wrapped(layout.width - b);
+    const std::int64_t bottom = wrapped(layout.height - b);
+    const TColor dark = layout.background;
+    const TColor lit = layout.moon;
+
+    // The terminator spans the disc's full height; for the gibbous phases
+    // m <= 0, so its box comes right-to-left and is taken in order.
+    if (phase < MoonPhase::HalfPi)        // waxing crescent, every negative p included
+        return {ellipse(dark, c - m, b, c + m, bottom), rectangle(dark, b, b, c, bottom)};
+    if (phase < MoonPhase::Pi)            // waxing gibbous
+        return {rectangle(dark, b, b, c, bottom), ellipse(lit, c - m, b, c + m, bottom)};
+    if (phase < MoonPhase::ThreeHalvesPi) // waning gibbous
+        return {rectangle(dark, c + 1, b, right, bottom), ellipse(lit, c - m, b, c + m, bottom)};
+    if (phase < MoonPhase::TwoPi)         // waning crescent
+        return {rectangle(dark, c + 1, b, right, bottom), ellipse(dark, c - m, b, c + m, bottom)};
+    return {};
+}
+
+} // namespace MoonDisc

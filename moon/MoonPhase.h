@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DateValue.h"
+
+#include <array>
+#include <cstdint>
+
+// The moon's phase as a plain count of seconds from a moment of new moon,
+// divided by a fixed lunation: no astronomical tables. Angles are radians:
+// 0 and 2 pi the new moon, pi / 2 the first quarter, pi the full moon,
+// 3 pi / 2 the last quarter. Every step is an 80-bit extended operation.
+namespace MoonPhase {
+
+inline constexpr std::int32_t BaseYear = 1999;
+inline constexpr long double YearSeconds = 31556926.1L;        // 365.2422 days
+// The count of the day-and-clock seconds below, within BaseYear, at which the
+// phase is zero: 15 February 1999, 07:33:00.
+inline constexpr std::int32_t EpochSeconds = 4001580;
+inline constexpr long double LunationSeconds = 2551682.78L;    // about 29.5334 days
+
+// The extended values nearest to these multiples of pi.
+inline constexpr long double HalfPi = 1.570796326794896619231321691639751442L;
+inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
+inline constexpr long double ThreeHalvesPi = 4.712388980384689857693965074919254326L;
+inline constexpr long double TwoPi = 6.283185307179586476925286766559005768L;
+
+// Days of the year before each month, indexed 1 to 12. There is no leap day:
+// 29 February and 1 March of a leap year count as the same day.
+inline constexpr std::array<std::int32_t, 13> DaysBeforeMonth{0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// The phase at a local moment of the years 1 to 9999, in (0, 2 pi]: exactly
+// 2 pi at the reference moment and at every whole lunation from it, never 0.
+long double phaseAt(TDateValue moment);
+
+} // namespace MoonPhase
