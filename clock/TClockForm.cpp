@@ -1,0 +1,189 @@
+#include "TClockForm.h"
+
+#include "ClockFace.h"
+#include "DateValue.h"
+#include "QtCanvasSurface.h"
+#include "SystemClock.h"
+#include "TApplication.h"
+#include "TTimer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TClockForm *ClockForm = nullptr;
+
+TClockForm::TClockForm(QWidget *parent)
+    : TForm(parent)
+{
+    setCaption(QStringLiteral("Orologio"));
+    setBorderStyle(bsNone);
+    setClientSize(267, 258);
+    setColor(clBlue);
+    setPosition(poScreenCenter);
+    setToolTip(QStringLiteral("Cliccare qui  per chiudere"));
+
+    // Interval and Enabled keep the timer's own defaults: 1000 ms, enabled.
+    TimerClock = new TTimer(this);
+    TimerClock->setOnTimer([this](QObject *sender) { TimerClockTimer(sender); });
+
+    TApplication::guard([this] { FormCreate(this); });
+}
+
+TClockForm::~TClockForm() = default;
+
+void TClockForm::FormClick(QObject *)
+{
+    close();
+}
+
+void TClockForm::FormPaint(QObject *)
+{
+    const ClockFace::Geometry face = ClockFace::geometry(width(), height());
+    CenterX = face.centerX;
+    CenterY = face.centerY;
+    Radius = face.radius;
+
+    // The pen width is left as it is: 1 on the first paint, then the second
+    // hand's 2.
+    m_canvas.setPenColor(clYellow);
+    m_canvas.setPenMode(pmCopy);
+    m_canvas.setBrushColor(clYellow);
+
+    const std::int32_t d = ClockFace::dotHalfSize(Radius);
+    for (int i = 0; i <= 11; ++i) {
+        const QPoint dot = ClockFace::dotCenter(i, face);
+        m_canvas.ellipse(dot.x() - d, dot.y() - d, dot.x() + d, dot.y() + d);
+    }
+
+    m_canvas.setPenWidth(6);
+    m_canvas.setPenColor(clYellow);
+    DrawHand(CenterX, CenterY, ClockFace::minuteTipLength(Radius), 0, ClockFace::minuteAngle(Minute));
+
+    m_canvas.setPenWidth(8);
+    m_canvas.setPenColor(clYellow);
+    DrawHand(CenterX, CenterY, ClockFace::hourTipLength(Radius), 0, ClockFace::hourAngle(Hour, Minute));
+
+    // MoveSecondHand draws with the pen this leaves behind.
+    m_canvas.setPenWidth(2);
+    m_canvas.setPenColor(clAqua);
+    m_canvas.setPenMode(pmNotXor);
+    DrawHand(CenterX, CenterY, Radius, ClockFace::secondTailLength(Radius), ClockFace::secondAngle(Second));
+}
+
+void TClockForm::TimerClockTimer(QObject *)
+{
+    PrevMinute = Minute;
+    PrevSecond = Second;
+
+    const TimeParts now = decodeTime(SystemClock::now());
+    Hour = std::uint16_t(now.hour);
+    Minute = std::uint16_t(now.minute);
+    Second = std::uint16_t(now.second);
+
+    // Only the minute is compared: a change of hour alone waits for the next
+    // full repaint.
+    if (Minute == PrevMinute)
+        MoveSecondHand();
+    else
+        repaintFace();
+}
+
+void TClockForm::FormCreate(QObject *)
+{
+    TimerClockTimer(this);
+}
+
+void TClockForm::FormResize(QObject *)
+{
+    repaintFace();
+}
+
+void TClockForm::DrawHand(std::int32_t X, std::int32_t Y, std::int32_t TipLength, std::int32_t TailLength,
+                          double angle)
+{
+    const ClockFace::HandStroke stroke = ClockFace::hand(X, Y, TipLength, TailLength, angle);
+    m_canvas.moveTo(stroke.from.x(), stroke.from.y());
+    m_canvas.lineTo(stroke.to.x(), stroke.to.y());
+}
+
+// Under pmNotXor the first stroke removes the hand the last paint or move drew
+// at PrevSecond, the second draws it at Second: two lines instead of a whole
+// face each second. The pen is the one FormPaint left.
+void TClockForm::MoveSecondHand()
+{
+    drawOnFace([this] {
+        const std::int32_t tail = ClockFace::secondTailLength(Radius);
+        DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(PrevSecond));
+        DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(Second));
+    });
+}
+
+void TClockForm::repaintFace()
+{
+    if (!isVisible())
+        return;
+    if (m_face.size() != size())
+        m_face = QImage(size(), QImage::Format_RGB32);
+    m_face.fill(toQColor(color()));
+    drawOnFace([this] { TApplication::guard([this] { FormPaint(this); }); });
+}
+
+std::unique_ptr<CanvasSurface> TClockForm::openFace(QImage &face)
+{
+    return std::make_unique<QtCanvasSurface>(&face);
+}
+
+void TClockForm::drawOnFace(const std::function<void()> &strokes)
+{
+    if (!isVisible() || m_face.isNull()) {
+        strokes();
+        return;
+    }
+    const std::unique_ptr<CanvasSurface> surface = openFace(m_face);
+    struct Detach
+    {
+        TCanvas &canvas;
+        ~Detach() { canvas.setSurface(nullptr); }
+    } detach{m_canvas};
+    m_canvas.setSurface(surface.get());
+    strokes();
+    update();
+}
+
+void TClockForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_face);
+}
+
+// Showing the window, the first time or again, paints it whole from the time
+// of the last tick.
+void TClockForm::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    repaintFace();
+}
+
+void TClockForm::resizeEvent(QResizeEvent *event)
+{
+    TForm::resizeEvent(event);
+    TApplication::guard([this] { FormResize(this); });
+}
+
+// A click is a press and a release of the left button on the window.
+void TClockForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    TForm::mousePressEvent(event);
+}
+
+void TClockForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    TForm::mouseReleaseEvent(event);
+    if (click)
+        TApplication::guard([this] { FormClick(this); });
+}
