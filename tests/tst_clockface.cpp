@@ -150,7 +150,7 @@ void TestClockFace::workedExampleDots_data()
 }
 
 // Dots 1, 2, 4, 5, 7, 8, 10 and 11 lie within 1e-13 of a half before
-// rounding: these rows fail under arithmetic in doubles alone.
+// rounding; in doubles alone dots 1, 2, 4, 7, 8 and 11 come out a pixel off.
 void TestClockFace::workedExampleDots()
 {
     QFETCH(int, index);
