@@ -74,18 +74,21 @@ std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 
 // A line of width w > 1 as the pixels (x, y), taken as the points at their
 // own coordinates, with 0 <= t < L along the line from the start (L its
-// length) and -w/2 <= s < w/2 across it. The across direction is fixed by the
-// line's slope alone, so the same pixels are drawn whichever way it runs, but
-// for the end that is left out.
+// length) and -w/2 <= s < w/2 across it. The across direction depends on the
+// line's slope alone, so the same band is drawn whichever way it runs; only
+// the end left out differs.
 std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
                            const Box &visible)
 {
     std::vector<Span> spans;
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
-    const bool forward = dx > 0 || (dx == 0 && dy > 0);
-    const std::int64_t nx = forward ? -dy : dy;      // the normal of the slope's
-    const std::int64_t ny = forward ? dx : -dx;      // canonical direction
+    // The normal points down, or right for a vertical line; the band is
+    // half-open along it, so of two pixels equally far either side the one
+    // above (or to the left) belongs, as with Qt's own even-width pens.
+    const bool flip = dx < 0 || (dx == 0 && dy > 0);
+    const std::int64_t nx = flip ? dy : -dy;
+    const std::int64_t ny = flip ? -dx : dx;
     const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
     const long double bandSquared = static_cast<long double>(w) * w * static_cast<long double>(lengthSquared);
 
