@@ -6,10 +6,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
-#include <optional>
-
 namespace {
-
 
 QDate toQDate(TDateValue value)
 {
@@ -25,8 +22,11 @@ QString withFullYear(QString format)
     return format.replace(years, QStringLiteral("yyyy"));
 }
 
-// The long time form without its time-zone name ('t' outside quotes), and
-// without the blanks or brackets that only framed it.
+// The long time form without its time-zone name ('t' outside quotes) and
+// without what only framed it: empty brackets, and blanks and commas left at
+// either end ("h:mm:ss a, t", "Bh:mm:ss [t]"). CLDR's flexible day period 'B',
+// which QLocale does not know and would print as a bare letter, becomes
+// QLocale's AM/PM marker: with it 'h' counts 1 to 12 as the locale means.
 QString withoutZone(const QString &format)
 {
     QString out;
@@ -34,31 +34,32 @@ QString withoutZone(const QString &format)
     for (const QChar c : format) {
         if (c == u'\'')
             quoted = !quoted;
-        if (quoted || c != u't')
+        if (quoted)
+            out += c;
+        else if (c == u'B')
+            out += QStringLiteral("AP");
+        else if (c != u't')
             out += c;
     }
     out.replace(QStringLiteral("()"), QString());
-    return out.simplified();
+    out.replace(QStringLiteral("[]"), QString());
+    static const QRegularExpression ends(QStringLiteral("^[\\s,]+|[\\s,]+$"));
+    return out.remove(ends).simplified();
 }
 
-std::optional<QTime> parseTime(const QLocale &locale, const QString &text, const QString &format)
+// The locale's short date with a four-digit year, or the ISO 8601 form when it
+// would not read back as day, month and year (the C locale writes the month's
+// name).
+QString numericDateForm(const QLocale &locale)
 {
-    const QTime t = locale.toTime(text, format);
-    return t.isValid() ? std::optional(t) : std::nullopt;
+    const QString format = withFullYear(locale.dateFormat(QLocale::ShortFormat));
+    return DateTimeParser::isNumericDate(format) ? format : QStringLiteral("yyyy-MM-dd");
 }
 
-std::optional<QDate> parseDate(const QLocale &locale, const QString &text, const QString &format)
+QString clockTimeForm(const QLocale &locale)
 {
-    const QDate d = locale.toDate(text, format);
-    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
-        return std::nullopt;
-    return d;
-}
-
-TDateValue fromParts(QDate date, QTime time)
-{
-    const TDateValue day = encodeDate(date.year(), date.month(), date.day());
-    return combineDateTime(day, encodeTime(time.hour(), time.minute(), time.second(), time.msec()));
+    const QString format = withoutZone(locale.timeFormat(QLocale::LongFormat));
+    return DateTimeParser::isClockTime(format) ? format : QStringLiteral("HH:mm:ss");
 }
 
 DateForms &instance()
@@ -71,9 +72,12 @@ DateForms &instance()
 
 DateForms::DateForms(const QLocale &locale)
     : m_locale(locale)
-    , m_shortDate(withFullYear(locale.dateFormat(QLocale::ShortFormat)))
+    , m_shortDate(numericDateForm(locale))
     , m_longDate(withFullYear(locale.dateFormat(QLocale::LongFormat)))
-    , m_time(withoutZone(locale.timeFormat(QLocale::LongFormat)))
+    , m_time(clockTimeForm(locale))
+    , m_dateReader(locale, m_shortDate)
+    , m_dateTimeReader(locale, m_shortDate + u' ' + m_time)
+    , m_timeReader(locale, m_time)
 {
 }
 
@@ -108,19 +112,9 @@ QString DateForms::dateTime(TDateValue value) const
 TDateValue DateForms::parseDateTime(const QString &text) const
 {
     const QString s = text.trimmed();
-    if (!s.isEmpty()) {
-        if (const auto date = parseDate(m_locale, s, m_shortDate))
-            return fromParts(*date, QTime(0, 0));
-        if (const auto time = parseTime(m_locale, s, m_time))
-            return fromParts(QDate(1899, 12, 30), *time);
-        // The short date itself may hold blanks, so try every blank as the
-        // border between the date and the time.
-        for (qsizetype i = s.indexOf(u' '); i > 0; i = s.indexOf(u' ', i + 1)) {
-            const auto date = parseDate(m_locale, s.left(i), m_shortDate);
-            const auto time = date ? parseTime(m_locale, s.mid(i + 1).trimmed(), m_time) : std::nullopt;
-            if (time)
-                return fromParts(*date, *time);
-        }
+    for (const DateTimeParser *reader : {&m_dateReader, &m_dateTimeReader, &m_timeReader}) {
+        if (const auto value = reader->parse(s))
+            return *value;
     }
     throw PlatformError(QStringLiteral("'%1' is not a valid date and time").arg(text).toStdString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateTimeParser.h"
 #include "DateValue.h"
 
 #include <QLocale>
@@ -8,7 +9,9 @@
 // The text forms of a date, after one locale: the short date (numeric, always a
 // four-digit year), the long date (names written out) and the date-time text
 // (short date, a blank and the time with seconds, the time left out at
-// midnight), with the parse that reads the date-time text back.
+// midnight), with the parse that reads the date-time text back. A locale whose
+// short date is not numeric falls back to "yyyy-MM-dd", one whose time form
+// cannot be read back to the second to "HH:mm:ss".
 class DateForms
 {
 public:
@@ -27,8 +30,10 @@ public:
     QString longDate(TDateValue value) const;
     QString dateTime(TDateValue value) const;
 
-    // Reads a date, a date with a time, or a time alone (on 30 December 1899).
-    // Throws PlatformError "'<text>' is not a valid date and time" otherwise.
+    // Reads a date, a date with a time, or a time alone (on 30 December 1899),
+    // in the short date and time forms, blanks around the text ignored; every
+    // text dateTime() writes reads back to the whole second. Throws
+    // PlatformError "'<text>' is not a valid date and time" otherwise.
     TDateValue parseDateTime(const QString &text) const;
 
     // The abbreviated name of a weekday, 0 = Sunday ... 6 = Saturday.
@@ -39,4 +44,7 @@ private:
     QString m_shortDate;
     QString m_longDate;
     QString m_time;
+    DateTimeParser m_dateReader;
+    DateTimeParser m_dateTimeReader;
+    DateTimeParser m_timeReader;
 };
