@@ -25,10 +25,11 @@ public:
 
     // The whole text as one date-time value, or nothing when the text does not
     // follow the format or names a moment that does not exist (31 February,
-    // hour 25, the years 0 and 10000). Numbers are read in the locale's digits
-    // or in ASCII digits, one or two of them, the year always four, literals and AM/PM texts in any letter case, and a
-    // run of blanks in either takes any run of one or more blanks. Fields
-    // the format lacks are those of 30 December 1899, 00:00:00.
+    // hour 25, the years 0 and 10000). Numbers are one or two digits, the year
+    // always four, in the locale's digits or in ASCII; literals and AM/PM texts
+    // match in any letter case, and a run of blanks in either takes any run of
+    // one or more blanks. Fields the format lacks are those of 30 December
+    // 1899, 00:00:00.
     std::optional<TDateValue> parse(QStringView text) const;
 
     // True when the format writes a date that reads back unchanged: a numeric
