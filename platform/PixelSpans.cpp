@@ -29,14 +29,6 @@ void appendPixel(std::vector<Span> &spans, std::int64_t y, std::int64_t x)
         spans.push_back({y, x, x + 1});
 }
 
-std::int64_t floorDiv(Wide a, Wide b)   // b > 0
-{
-    Wide q = a / b;
-    if (a % b != 0 && a < 0)
-        --q;
-    return static_cast<std::int64_t>(q);
-}
-
 // Bresenham's line algorithm in closed form: step i along the major axis puts
 // the minor coordinate at round(i * minor / major), halves away from the
 // start. The closed form lets a long line be walked only where it can be seen.
@@ -63,7 +55,8 @@ std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
         const std::int64_t a = majorStart + majorStep * i;
-        const std::int64_t b = minorStart + minorStep * floorDiv(Wide(2) * i * minor + major, Wide(2) * major);
+        const auto offset = static_cast<std::int64_t>((Wide(2) * i * minor + major) / (Wide(2) * major));   // [0, minor]
+        const std::int64_t b = minorStart + minorStep * offset;
         const std::int64_t x = xMajor ? a : b;
         const std::int64_t y = xMajor ? b : a;
         if (x >= visible.left && x < visible.right && y >= visible.top && y < visible.bottom)
@@ -109,6 +102,30 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     return spans;
 }
 
+// A figure whose row y within a box is rowOf(box, y): the outline is what the
+// box's rows hold beyond those of the box shrunk by the pen's width.
+template<typename RowOf>
+Figure outlined(const Box &box, int penWidth, const Box &visible, RowOf rowOf)
+{
+    Figure figure;
+    if (box.isEmpty())
+        return figure;
+    const Box inner = box.shrunk(std::max(1, penWidth));
+    const Box rows = box.intersected(visible);
+    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
+        const Span outer = rowOf(box, y);
+        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
+            append(figure.outline, y, outer.first, outer.last, visible);
+            continue;
+        }
+        const Span in = rowOf(inner, y);
+        append(figure.outline, y, outer.first, in.first, visible);
+        append(figure.inside, y, in.first, in.last, visible);
+        append(figure.outline, y, in.last, outer.last, visible);
+    }
+    return figure;
+}
+
 } // namespace
 
 Box Box::intersected(const Box &other) const
@@ -125,21 +142,7 @@ Box normalised(int x1, int y1, int x2, int y2)
 
 Figure rectangle(const Box &box, int penWidth, const Box &visible)
 {
-    Figure figure;
-    if (box.isEmpty())
-        return figure;
-    const Box inner = box.shrunk(std::max(1, penWidth));
-    const Box rows = box.intersected(visible);
-    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
-        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
-            append(figure.outline, y, box.left, box.right, visible);
-        } else {
-            append(figure.outline, y, box.left, inner.left, visible);
-            append(figure.inside, y, inner.left, inner.right, visible);
-            append(figure.outline, y, inner.right, box.right, visible);
-        }
-    }
-    return figure;
+    return outlined(box, penWidth, visible, [](const Box &b, std::int64_t y) { return Span{y, b.left, b.right}; });
 }
 
 Span ellipseRow(const Box &box, std::int64_t y)
@@ -173,23 +176,7 @@ Span ellipseRow(const Box &box, std::int64_t y)
 
 Figure ellipse(const Box &box, int penWidth, const Box &visible)
 {
-    Figure figure;
-    if (box.isEmpty())
-        return figure;
-    const Box inner = box.shrunk(std::max(1, penWidth));
-    const Box rows = box.intersected(visible);
-    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
-        const Span outer = ellipseRow(box, y);
-        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
-            append(figure.outline, y, outer.first, outer.last, visible);
-            continue;
-        }
-        const Span in = ellipseRow(inner, y);
-        append(figure.outline, y, outer.first, in.first, visible);
-        append(figure.inside, y, in.first, in.last, visible);
-        append(figure.outline, y, in.last, outer.last, visible);
-    }
-    return figure;
+    return outlined(box, penWidth, visible, ellipseRow);
 }
 
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)

@@ -62,10 +62,10 @@ Figure ellipse(const Box &box, int penWidth, const Box &visible);
 Span ellipseRow(const Box &box, std::int64_t y);
 
 // A line from (x1, y1) towards (x2, y2), the end point left out. One pixel
-// wide: Bresenham's line algorithm. Wider: the pixels whose centre lies within
-// penWidth / 2 of the line (the band taken half-open the same way whichever
-// way the line runs) and, along it, from the start up to but not including the
-// end, that is a flat cap at either end.
+// wide: Bresenham's line algorithm. Wider: the pixels, each taken as the point
+// at its own coordinates, lying within penWidth / 2 across the line (the band
+// half-open on the same side whichever way the line runs) and, along it, from
+// the start up to but not including the end: a flat cap at either end.
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible);
 
 } // namespace PixelSpans

@@ -48,6 +48,12 @@ void fill(QPainter &painter, const std::vector<PixelSpans::Span> &spans, const Q
         painter.fillRect(QRect(int(span.first), int(span.y), int(span.last - span.first), 1), color);
 }
 
+void fill(QPainter &painter, const PixelSpans::Figure &figure, const TPen &pen, TColor brush)
+{
+    fill(painter, figure.outline, toQColor(pen.color));
+    fill(painter, figure.inside, toQColor(brush));
+}
+
 } // namespace
 
 QtCanvasSurface::QtCanvasSurface(QPainter &painter)
@@ -70,23 +76,20 @@ QtCanvasSurface::~QtCanvasSurface() = default;
 void QtCanvasSurface::rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
     const FigureScope scope(m_painter, pen);
-    const PixelSpans::Figure figure = PixelSpans::rectangle(PixelSpans::normalised(x1, y1, x2, y2), pen.width,
-                                                            visibleBox(m_painter));
-    fill(m_painter, figure.outline, toQColor(pen.color));
-    fill(m_painter, figure.inside, toQColor(brush));
+    const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
+    fill(m_painter, PixelSpans::rectangle(box, pen.width, visibleBox(m_painter)), pen, brush);
 }
 
 void QtCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
     const FigureScope scope(m_painter, pen);
-    const PixelSpans::Figure figure = PixelSpans::ellipse(PixelSpans::normalised(x1, y1, x2, y2), pen.width,
-                                                          visibleBox(m_painter));
-    fill(m_painter, figure.outline, toQColor(pen.color));
-    fill(m_painter, figure.inside, toQColor(brush));
+    const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
+    fill(m_painter, PixelSpans::ellipse(box, pen.width, visibleBox(m_painter)), pen, brush);
 }
 
-// Qt's own lines leave out whichever end it draws last, not the given end
-// point, so lines too go by PixelSpans.
+// Qt's own one-pixel line leaves out the end it reaches last in its own
+// drawing order, which for a line drawn leftward or upward is the start; so
+// lines too go by PixelSpans.
 void QtCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
     const FigureScope scope(m_painter, pen);
