@@ -1,9 +1,12 @@
 #include "TApplication.h"
 
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSet>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -13,6 +16,8 @@ struct State
     QPointer<QWidget> mainForm;
     std::function<void(const QString &)> errorSink;
     QSet<QString> pendingBoxes;   // messages queued or showing, each shown once at a time
+    QList<QPointer<QWidget>> forms;   // made by createForm, in the order made
+    TColor hintColor = clInfoBk;
 };
 
 State &state()
@@ -69,14 +74,45 @@ void run(const std::function<void()> &work, bool deferred) noexcept
     }
 }
 
+// Qt takes the pause before a tool-tip from the style; everything else is
+// left to the style underneath.
+class HintTimingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return TApplication::kHintShowPause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Qt keeps a tool-tip up for a time that grows with its text unless the
+// widget names one; every hint of ours stays up for the same time.
+void fixHintDuration(QObject *receiver)
+{
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (widget && widget->toolTipDuration() < 0)
+        widget->setToolTipDuration(TApplication::kHintHidePause);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setStyle(new HintTimingStyle(style()->name()));
+    setHintColor(clInfoBk);
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    while (!state().forms.isEmpty())
+        delete state().forms.takeLast();
+}
 
 void TApplication::guard(const std::function<void()> &work) noexcept
 {
@@ -130,10 +166,38 @@ void TApplication::setMainForm(QWidget *form)
     state().mainForm = form;
 }
 
+void TApplication::adoptForm(QWidget *form)
+{
+    state().forms.append(form);
+    if (!state().mainForm)
+        setMainForm(form);
+}
+
+TColor TApplication::hintColor()
+{
+    return state().hintColor;
+}
+
+void TApplication::setHintColor(TColor color)
+{
+    state().hintColor = color;
+    // QToolTip hands a new palette on to a hint that is showing.
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipBase, toQColor(color));
+    QToolTip::setPalette(palette);
+}
+
+void TApplication::setIcon(const QIcon &icon)
+{
+    setWindowIcon(icon);
+}
+
 // The last net: handlers are guarded where they are called, so a failure that
 // gets this far comes from Qt's own dispatch of one of our events.
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip)
+        fixHintDuration(receiver);
     bool handled = false;
     guard([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -41,6 +43,8 @@ void TForm::showEvent(QShowEvent *event)
                  area.y() + std::max(0, (area.height() - outer.height()) / 2));
         }
     }
+    if (!m_shownBefore && !focusWidget())
+        focusNextChild();
     m_shownBefore = true;
     QWidget::showEvent(event);
 }
@@ -50,4 +54,20 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (TApplication::mainForm() == this)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -10,6 +10,11 @@ enum TFormBorderStyle : std::uint8_t { bsSizeable, bsNone };
 // A top-level window: caption, face colour, client size, border style and the
 // first-show placement. Closing hides it, except that closing the main window
 // ends the program.
+//
+// Keyboard: when first shown the window gives the focus to the first control
+// of its tab order, unless one has it already. Enter that the focused control
+// leaves alone presses the window's default button (a QPushButton marked
+// default), if it has an enabled one.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -30,6 +35,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TColor m_color = clBtnFace;
