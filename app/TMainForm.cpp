@@ -1,0 +1,263 @@
+#include "TMainForm.h"
+
+#include "Artwork.h"
+#include "Fonts.h"
+#include "TApplication.h"
+#include "TBitBtn.h"
+#include "TCalendar.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TMoon.h"
+#include "TPanel.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+
+using Handler = void (TMainForm::*)(QObject *);
+
+const QString kArial = u"Arial"_s;
+const QString kSansSerif = u"MS Sans Serif"_s;
+
+// One bitmap button of the description; loadButton writes them in the order
+// the button declares them.
+struct ButtonSettings
+{
+    QString name;
+    QRect bounds;
+    QString hint;
+    QString caption;
+    QFont font = makeFont(kArial, 13, fsBold);
+    int tabOrder = 0;
+    Handler onClick = nullptr;
+    QImage glyph;
+    TButtonLayout layout = blGlyphLeft;
+    TBitBtnKind kind = bkCustom;
+};
+
+// Tab order as the description numbers it; Qt chains the focus in one list.
+class TabOrder
+{
+public:
+    void add(int order, QWidget *control) { m_controls.emplace_back(order, control); }
+
+    void apply()
+    {
+        std::stable_sort(m_controls.begin(), m_controls.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < m_controls.size(); ++i)
+            QWidget::setTabOrder(m_controls[i - 1].second, m_controls[i].second);
+    }
+
+private:
+    std::vector<std::pair<int, QWidget *>> m_controls;
+};
+
+TBitBtn *loadButton(TMainForm *form, TabOrder &tabs, const ButtonSettings &settings)
+{
+    auto *button = new TBitBtn(form);
+    button->setObjectName(settings.name);
+    button->setGeometry(settings.bounds);
+    button->setHint(settings.hint);
+    button->setCaption(settings.caption);
+    button->setFont(settings.font);
+    button->setShowHint(true);
+    tabs.add(settings.tabOrder, button);
+    button->setOnClick([form, handler = settings.onClick](QObject *sender) { (form->*handler)(sender); });
+    button->setKind(settings.kind);
+    button->setGlyph(settings.glyph);
+    button->setGlyphLayout(settings.layout);
+    button->setNumGlyphs(2);
+    return button;
+}
+
+TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect bounds, const QStringList &lines,
+               int tabOrder)
+{
+    auto *memo = new TMemo(form);
+    memo->setObjectName(name);
+    memo->setGeometry(bounds);
+    memo->setFont(makeFont(kSansSerif, 11, fsBold));
+    memo->setLines(lines);
+    tabs.add(tabOrder, memo);
+    return memo;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : TForm(parent)
+{
+    loadDescription();
+    TApplication::guard([this] { FormCreate(this); });
+}
+
+TMainForm::~TMainForm() = default;
+
+// The window description. The window's own settings come first, then every
+// control in the window's control order, each with its settings in the order
+// the control declares them.
+void TMainForm::loadDescription()
+{
+    setObjectName(u"MainForm"_s);
+    // 431 x 379 outside a frame with a caption bar.
+    setClientSize(423, 345);
+    setCaption(u"Calendario perpetuo"_s);
+    setColor(clBtnFace);
+    setFont(makeFont(kSansSerif, 11));
+    setWindowIcon(Artwork::icon());
+    setPosition(poScreenCenter);
+
+    TabOrder tabs;
+
+    Calendar1 = new TCalendar(this);
+    Calendar1->setObjectName(u"Calendar1"_s);
+    Calendar1->setGeometry(4, 26, 269, 223);
+    Calendar1->setFont(makeFont(kArial, 13, fsBold));
+    Calendar1->setGridLineWidth(2);
+    Calendar1->setStartOfWeek(1);
+    tabs.add(0, Calendar1);
+    Calendar1->setOnChange([this](QObject *sender) { Calendar1Change(sender); });
+
+    Form2Btn = loadButton(this, tabs, {.name = u"Form2Btn"_s, .bounds = {4, 304, 100, 35},
+                                       .hint = u"Mostra e chiude l'orologio"_s, .caption = u"&Orologio"_s,
+                                       .tabOrder = 1, .onClick = &TMainForm::Form2BtnClick,
+                                       .glyph = Artwork::clockFace(), .layout = blGlyphLeft});
+    LyearBtn = loadButton(this, tabs, {.name = u"LyearBtn"_s, .bounds = {4, 2, 134, 25},
+                                       .hint = u"Indietro un anno"_s, .caption = u"Anno"_s,
+                                       .tabOrder = 2, .onClick = &TMainForm::LyearBtnClick,
+                                       .glyph = Artwork::arrowLeft(), .layout = blGlyphLeft});
+    NewYearBtn = loadButton(this, tabs, {.name = u"NewYearBtn"_s, .bounds = {138, 2, 134, 25},
+                                         .hint = u"Avanti di un anno"_s, .caption = u"Anno"_s,
+                                         .tabOrder = 3, .onClick = &TMainForm::NewYearBtnClick,
+                                         .glyph = Artwork::arrowRight(), .layout = blGlyphRight});
+    LmonthBtn = loadButton(this, tabs, {.name = u"LmonthBtn"_s, .bounds = {4, 250, 90, 25},
+                                        .hint = u"Indietro di un mese"_s, .caption = u"Mese"_s,
+                                        .tabOrder = 4, .onClick = &TMainForm::LmonthBtnClick,
+                                        .glyph = Artwork::arrowLeft(), .layout = blGlyphLeft});
+    NmonthBtn = loadButton(this, tabs, {.name = u"NmonthBtn"_s, .bounds = {184, 250, 90, 25},
+                                        .hint = u"Avanti di un mese"_s, .caption = u"Mese"_s,
+                                        .tabOrder = 5, .onClick = &TMainForm::NmonthBtnClick,
+                                        .glyph = Artwork::arrowRight(), .layout = blGlyphRight});
+    TDayBtn = loadButton(this, tabs, {.name = u"TDayBtn"_s, .bounds = {94, 250, 90, 25},
+                                      .hint = u"Riporta alla data odierna"_s, .caption = u"&Oggi"_s,
+                                      .tabOrder = 6, .onClick = &TMainForm::TDayBtnClick,
+                                      .glyph = QImage(), .layout = blGlyphLeft, .kind = bkOK});
+    InfoBtn = loadButton(this, tabs, {.name = u"InfoBtn"_s, .bounds = {108, 304, 100, 35},
+                                      .hint = u"Informazioni importanti"_s, .caption = u"&Info"_s,
+                                      .tabOrder = 7, .onClick = &TMainForm::InfoBtnClick,
+                                      .glyph = QImage(), .layout = blGlyphLeft, .kind = bkHelp});
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(u"Panel1"_s);
+    Panel1->setGeometry(4, 276, 270, 27);
+    Panel1->setHint(u"Data estesa del 'Calendario'"_s);
+    Panel1->setBevelOuter(bvLowered);
+    Panel1->setBevelWidth(3);
+    Panel1->setColor(clBtnFace);
+    Panel1->setFont(makeFont(kSansSerif, 16, fsBold));
+    Panel1->setShowHint(true);
+    tabs.add(8, Panel1);
+
+    CloseBtn = loadButton(this, tabs, {.name = u"CloseBtn"_s, .bounds = {317, 304, 100, 35},
+                                       .hint = u"Chiude il programma"_s, .caption = u"&Chiudi"_s,
+                                       .tabOrder = 9, .onClick = &TMainForm::CloseBtnClick,
+                                       .glyph = Artwork::door(), .layout = blGlyphRight});
+
+    Memo1 = loadMemo(this, tabs, u"Memo1"_s, QRect(280, 136, 137, 65), {u"Memo1"_s}, 10);
+    Memo2 = loadMemo(this, tabs, u"Memo2"_s, QRect(280, 216, 137, 73),
+                     {u"Calcolo per l'anno "_s, u"bisestile:"_s}, 11);
+
+    Panel2 = new TPanel(this);
+    Panel2->setObjectName(u"Panel2"_s);
+    Panel2->setGeometry(288, 8, 121, 113);
+    Panel2->setBevelInner(bvLowered);
+    Panel2->setBevelOuter(bvLowered);
+    Panel2->setBevelWidth(3);
+    Panel2->setCaption(u"Panel2"_s);
+    tabs.add(12, Panel2);
+
+    // The stored display type comes last, after the text and the angle it
+    // overrides; the first display update replaces them before any painting.
+    TMoon::Description moon;
+    moon.name = u"Moon1"_s;
+    moon.left = 16;
+    moon.top = 8;
+    moon.width = 81;
+    moon.height = 73;
+    moon.customTime = u"02/04/2005 15.20.49"_s;
+    moon.phase = 4.845504036126013L;
+    moon.moonDisplayType = mdtUseSystemTime;
+    Moon1 = new TMoon(Panel2);
+    Moon1->load(moon);
+
+    Label1 = new TLabel(Panel2);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setGeometry(16, 88, 81, 13);
+    Label1->setAlignment(taCenter);
+    Label1->setAutoSize(false);
+    Label1->setCaption(u"Fase lunare"_s);
+    Label1->setFont(makeFont(kSansSerif, 11, fsBold));
+
+    BitBtn1 = loadButton(this, tabs, {.name = u"BitBtn1"_s, .bounds = {212, 304, 100, 35},
+                                      .hint = u"Per inviarmi una E-Mail"_s, .caption = u"&E-Mail"_s,
+                                      .font = makeFont(kSansSerif, 11, fsBold),
+                                      .tabOrder = 13, .onClick = &TMainForm::BitBtn1Click,
+                                      .glyph = Artwork::envelope(), .layout = blGlyphRight});
+
+    tabs.apply();
+    // The first control of the tab order has the focus when the window first
+    // becomes active.
+    Calendar1->setFocus();
+}
+
+void TMainForm::Form2BtnClick(QObject *)
+{
+}
+
+void TMainForm::CloseBtnClick(QObject *)
+{
+    close();
+}
+
+void TMainForm::LyearBtnClick(QObject *)
+{
+}
+
+void TMainForm::NewYearBtnClick(QObject *)
+{
+}
+
+void TMainForm::LmonthBtnClick(QObject *)
+{
+}
+
+void TMainForm::NmonthBtnClick(QObject *)
+{
+}
+
+void TMainForm::TDayBtnClick(QObject *)
+{
+}
+
+void TMainForm::InfoBtnClick(QObject *)
+{
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+}
+
+void TMainForm::Calendar1Change(QObject *)
+{
+}
+
+void TMainForm::BitBtn1Click(QObject *)
+{
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TForm.h"
+
+class QObject;
+class TBitBtn;
+class TCalendar;
+class TLabel;
+class TMemo;
+class TMoon;
+class TPanel;
+
+// The main window: the month grid, the year, month and today buttons around
+// it, the long date under it, the Easter and leap-year boxes and the moon
+// picture beside it, and the clock, information, e-mail and close buttons
+// along the bottom. Every control is built, in the order below, from the
+// window's description (see the constructor) and owned by the window; then
+// FormCreate runs, before the window is first shown.
+class TMainForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    TCalendar *Calendar1{nullptr};
+    TBitBtn *Form2Btn{nullptr};
+    TBitBtn *LyearBtn{nullptr};
+    TBitBtn *NewYearBtn{nullptr};
+    TBitBtn *LmonthBtn{nullptr};
+    TBitBtn *NmonthBtn{nullptr};
+    TBitBtn *TDayBtn{nullptr};
+    TBitBtn *InfoBtn{nullptr};
+    TPanel *Panel1{nullptr};
+    TBitBtn *CloseBtn{nullptr};
+    TMemo *Memo1{nullptr};
+    TMemo *Memo2{nullptr};
+    TPanel *Panel2{nullptr};
+    TMoon *Moon1{nullptr};
+    TLabel *Label1{nullptr};
+    TBitBtn *BitBtn1{nullptr};
+
+    // The handlers the description binds; each takes the control (or, for
+    // FormCreate, the window) as sender and does not read it.
+    void Form2BtnClick(QObject *sender);
+    void CloseBtnClick(QObject *sender);
+    void LyearBtnClick(QObject *sender);
+    void NewYearBtnClick(QObject *sender);
+    void LmonthBtnClick(QObject *sender);
+    void NmonthBtnClick(QObject *sender);
+    void TDayBtnClick(QObject *sender);
+    void InfoBtnClick(QObject *sender);
+    void FormCreate(QObject *sender);
+    void Calendar1Change(QObject *sender);
+    void BitBtn1Click(QObject *sender);
+
+private:
+    void loadDescription();
+};
+
+// The one main window, made at start-up before any other.
+extern TMainForm *MainForm;

@@ -1,0 +1,22 @@
+#include "Artwork.h"
+#include "DateForms.h"
+#include "TApplication.h"
+#include "TClockForm.h"
+#include "TMainForm.h"
+
+int main(int argc, char *argv[])
+{
+    // The user's date forms and day names are read once, before any window.
+    DateForms::current();
+    TApplication application(argc, argv);
+    TApplication::setTitle(QStringLiteral("Orvenda"));
+    TApplication::setIcon(Artwork::icon());
+
+    // The first window made is the main window; closing it ends the program,
+    // the clock window with it.
+    MainForm = TApplication::createForm<TMainForm>();
+    ClockForm = TApplication::createForm<TClockForm>();
+
+    MainForm->show();
+    return application.exec();
+}
