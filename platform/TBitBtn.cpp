@@ -155,24 +155,24 @@ bool TBitBtn::event(QEvent *event)
     if (event->type() == QEvent::Shortcut) {
         const auto *shortcut = static_cast<QShortcutEvent *>(event);
         if (!shortcut->key().isEmpty() && shortcut->key() == accessKey(text())) {
-            pressAccessKey();
+            pressAccessKey(window(), shortcut->key());
             return true;
         }
     }
     return QPushButton::event(event);
 }
 
-void TBitBtn::pressAccessKey()
+bool TBitBtn::pressAccessKey(QWidget *window, const QKeySequence &key)
 {
-    const QKeySequence key = accessKey(text());
     // findChildren walks depth first in creation order: the control order.
-    const QList<TBitBtn *> buttons = window()->findChildren<TBitBtn *>();
+    const QList<TBitBtn *> buttons = window->findChildren<TBitBtn *>();
     for (TBitBtn *button : buttons) {
         if (button->isVisible() && button->isEnabled() && accessKey(button->text()) == key) {
             button->click();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent *event)

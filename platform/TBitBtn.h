@@ -15,10 +15,11 @@
 enum TBitBtnKind : std::uint8_t { bkCustom, bkOK, bkHelp };
 
 // A push button with a picture beside its caption. A "&" in the caption marks
-// the next letter as the access key (Alt + that letter); when several buttons
-// of one window share a key, the first of them in the window's control order
-// takes it. Enter and Space press the button while it has the focus. Every
-// property write takes effect at once.
+// the next letter as the access key (Alt + that letter, or the letter alone
+// when the focused control leaves it to the window, see TForm); when several
+// buttons of one window share a key, the first of them in the window's
+// control order takes it. Enter and Space press the button while it has the
+// focus. Every property write takes effect at once.
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
@@ -60,6 +61,10 @@ public:
     // The access key of a caption ("&Oggi" gives Alt+O), or an empty sequence.
     static QKeySequence accessKey(const QString &caption);
 
+    // Clicks the first visible, enabled button of the window, in its control
+    // order, whose access key is key; false when no button has it.
+    static bool pressAccessKey(QWidget *window, const QKeySequence &key);
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,7 +72,6 @@ protected:
 
 private:
     void applyHint();
-    void pressAccessKey();
 
     QString m_hint;
     bool m_showHint = false;

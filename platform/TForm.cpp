@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "TApplication.h"
+#include "TBitBtn.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,8 +59,9 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && modifiers == Qt::NoModifier) {
         const QList<QPushButton *> buttons = findChildren<QPushButton *>();
         for (QPushButton *button : buttons) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
@@ -68,6 +70,16 @@ void TForm::keyPressEvent(QKeyEvent *event)
                 return;
             }
         }
+    }
+
+    const QString text = event->text();
+    const bool letterOrDigit = text.size() == 1 && text.front().isLetterOrNumber()
+                               && ((event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+                                   || (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9));
+    if (letterOrDigit && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)
+        && TBitBtn::pressAccessKey(this, QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(event->key()))))) {
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

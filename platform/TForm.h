@@ -12,9 +12,11 @@ enum TFormBorderStyle : std::uint8_t { bsSizeable, bsNone };
 // ends the program.
 //
 // Keyboard: when first shown the window gives the focus to the first control
-// of its tab order, unless one has it already. Enter that the focused control
-// leaves alone presses the window's default button (a QPushButton marked
-// default), if it has an enabled one.
+// of its tab order, unless one has it already. Keys that the focused control
+// leaves alone come to the window: Enter presses its default button (a
+// QPushButton marked default), if it has an enabled one; a letter or digit,
+// alone or with Shift, presses the button whose access key it is, as
+// Alt + that key would.
 class TForm : public QWidget
 {
     Q_OBJECT

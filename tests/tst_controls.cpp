@@ -358,17 +358,30 @@ void TestControls::accessKeyFirstInOrder_data()
     QTest::addColumn<bool>("firstEnabled");
     QTest::addColumn<bool>("firstVisible");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QList<int>>("clicks");
 
-    QTest::newRow("shared key: the first in order") << u"&Orologio"_s << true << true << int(Qt::Key_O)
+    const int alt = Qt::AltModifier;
+    QTest::newRow("shared key: the first in order") << u"&Orologio"_s << true << true << int(Qt::Key_O) << alt
                                                     << QList<int>{1, 0, 0};
-    QTest::newRow("first has no key") << u"Calendario"_s << true << true << int(Qt::Key_O) << QList<int>{0, 1, 0};
-    QTest::newRow("first disabled") << u"&Orologio"_s << false << true << int(Qt::Key_O) << QList<int>{0, 1, 0};
-    QTest::newRow("first hidden") << u"&Orologio"_s << true << false << int(Qt::Key_O) << QList<int>{0, 1, 0};
-    QTest::newRow("key of its own") << u"&Orologio"_s << true << true << int(Qt::Key_I) << QList<int>{0, 0, 1};
-    QTest::newRow("first takes the key back") << u"&Calendario"_s << true << true << int(Qt::Key_C)
+    QTest::newRow("first has no key") << u"Calendario"_s << true << true << int(Qt::Key_O) << alt
+                                      << QList<int>{0, 1, 0};
+    QTest::newRow("first disabled") << u"&Orologio"_s << false << true << int(Qt::Key_O) << alt
+                                    << QList<int>{0, 1, 0};
+    QTest::newRow("first hidden") << u"&Orologio"_s << true << false << int(Qt::Key_O) << alt
+                                  << QList<int>{0, 1, 0};
+    QTest::newRow("key of its own") << u"&Orologio"_s << true << true << int(Qt::Key_I) << alt
+                                    << QList<int>{0, 0, 1};
+    QTest::newRow("first takes the key back") << u"&Calendario"_s << true << true << int(Qt::Key_C) << alt
                                               << QList<int>{1, 0, 0};
-    QTest::newRow("no button has it") << u"&Orologio"_s << true << true << int(Qt::Key_X) << QList<int>{0, 0, 0};
+    QTest::newRow("no button has it") << u"&Orologio"_s << true << true << int(Qt::Key_X) << alt
+                                      << QList<int>{0, 0, 0};
+    QTest::newRow("the letter alone") << u"&Orologio"_s << true << true << int(Qt::Key_O) << int(Qt::NoModifier)
+                                      << QList<int>{1, 0, 0};
+    QTest::newRow("the letter with Shift") << u"Calendario"_s << true << true << int(Qt::Key_O)
+                                           << int(Qt::ShiftModifier) << QList<int>{0, 1, 0};
+    QTest::newRow("the letter with Ctrl: not a key") << u"&Orologio"_s << true << true << int(Qt::Key_O)
+                                                     << int(Qt::ControlModifier) << QList<int>{0, 0, 0};
 }
 
 void TestControls::accessKeyFirstInOrder()
@@ -377,6 +390,7 @@ void TestControls::accessKeyFirstInOrder()
     QFETCH(bool, firstEnabled);
     QFETCH(bool, firstVisible);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QList<int>, clicks);
 
     ButtonWindow window;
@@ -386,11 +400,11 @@ void TestControls::accessKeyFirstInOrder()
     window.buttons[0]->setVisible(firstVisible);
     window.neutral->setFocus();
 
-    QTest::keyClick(window.neutral, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(window.neutral, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE((QList<int>{window.clicks[0], window.clicks[1], window.clicks[2]}), clicks);
 
     // Pressed again, the same button takes it: no cycling among the sharers.
-    QTest::keyClick(window.neutral, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(window.neutral, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     for (int &count : clicks)
         count *= 2;
     QCOMPARE((QList<int>{window.clicks[0], window.clicks[1], window.clicks[2]}), clicks);

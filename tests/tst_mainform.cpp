@@ -440,34 +440,55 @@ void TestMainForm::enterKey()
 void TestMainForm::accessKeys_data()
 {
     QTest::addColumn<QString>("clockCaption");
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QStringList>("clicked");
 
-    QTest::newRow("O with the stored captions: the clock button") << u"&Orologio"_s << int(Qt::Key_O)
-                                                                  << QStringList{u"Form2Btn"_s};
-    QTest::newRow("O while the clock button shows Calendario: today") << u"Calendario"_s << int(Qt::Key_O)
-                                                                     << QStringList{u"TDayBtn"_s};
-    QTest::newRow("I") << u"&Orologio"_s << int(Qt::Key_I) << QStringList{u"InfoBtn"_s};
-    QTest::newRow("C") << u"&Orologio"_s << int(Qt::Key_C) << QStringList{u"CloseBtn"_s};
-    QTest::newRow("E") << u"&Orologio"_s << int(Qt::Key_E) << QStringList{u"BitBtn1"_s};
-    QTest::newRow("A: no caption marks it") << u"&Orologio"_s << int(Qt::Key_A) << QStringList{};
+    const int alt = Qt::AltModifier;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Alt+O with the stored captions: the clock button")
+        << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_O) << alt << QStringList{u"Form2Btn"_s};
+    QTest::newRow("Alt+O while the clock button shows Calendario: today")
+        << u"Calendario"_s << u"Calendar1"_s << int(Qt::Key_O) << alt << QStringList{u"TDayBtn"_s};
+    QTest::newRow("Alt+O from a text box") << u"&Orologio"_s << u"Memo2"_s << int(Qt::Key_O) << alt
+                                           << QStringList{u"Form2Btn"_s};
+    QTest::newRow("Alt+I") << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_I) << alt << QStringList{u"InfoBtn"_s};
+    QTest::newRow("Alt+C") << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_C) << alt
+                           << QStringList{u"CloseBtn"_s};
+    QTest::newRow("Alt+E") << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_E) << alt << QStringList{u"BitBtn1"_s};
+    QTest::newRow("Alt+A: no caption marks it") << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_A) << alt
+                                                << QStringList{};
+    QTest::newRow("O alone on the grid") << u"&Orologio"_s << u"Calendar1"_s << int(Qt::Key_O) << none
+                                         << QStringList{u"Form2Btn"_s};
+    QTest::newRow("O alone on a button, clock button plain")
+        << u"Calendario"_s << u"LyearBtn"_s << int(Qt::Key_O) << none << QStringList{u"TDayBtn"_s};
+    QTest::newRow("O typed into a text box") << u"&Orologio"_s << u"Memo1"_s << int(Qt::Key_O) << none
+                                             << QStringList{};
 }
 
 void TestMainForm::accessKeys()
 {
     QFETCH(QString, clockCaption);
+    QFETCH(QString, focus);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QStringList, clicked);
 
     TMainForm *form = shownForm();
     QVERIFY(form);
     ClickCounter counter(*form);
     form->Form2Btn->setCaption(clockCaption);
+    form->Memo1->setLines({u"Memo1"_s});
+    QWidget *target = control(*form, focus);
+    target->setFocus();
 
-    QTest::keyClick(form->Calendar1, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(counter.clicked(), clicked);
-    // The key presses without taking the focus from the grid.
-    QCOMPARE(QApplication::focusWidget(), form->Calendar1);
+    // The key presses without taking the focus; a text box keeps what it takes.
+    QCOMPARE(QApplication::focusWidget(), target);
+    const bool typed = focus == u"Memo1"_s && modifiers == Qt::NoModifier;
+    QCOMPARE(form->Memo1->lines(), typed ? QStringList{u"Memo1o"_s} : QStringList{u"Memo1"_s});
 }
 
 void TestMainForm::failureInHandlerReported()
