@@ -258,11 +258,15 @@ void TCalendar::mousePressEvent(QMouseEvent *event)
         return;
     }
     // A press on the body tracks the pointer until the release, even from a
-    // blank cell; a press on the heading or the border does nothing at all.
+    // blank cell; a press on the heading or the border does nothing at all,
+    // except to end a drag whose release never came (the window lost the
+    // mouse): its selection goes back to the date's day.
     const std::optional<GridCell> cell = cellUnder(event->position());
     m_tracking = cell && cell->row >= 1;
     if (m_tracking)
         select(layout().dayAt(*cell));
+    else
+        select(day());
 }
 
 void TCalendar::mouseMoveEvent(QMouseEvent *event)

@@ -84,6 +84,8 @@ private slots:
     void clicks_data();
     void clicks();
     void pressDragRelease();
+    void lostReleaseThenPressOutsideTheBody_data();
+    void lostReleaseThenPressOutsideTheBody();
     void keys_data();
     void keys();
     void enterAndTabAreLeftToTheWindow();
@@ -463,6 +465,37 @@ void TestCalendar::pressDragRelease()
     // The right button selects nothing.
     QTest::mouseClick(m_grid, Qt::RightButton, {}, centre(cellOfDay(9)));
     QCOMPARE(m_changes.size(), 2);
+}
+
+void TestCalendar::lostReleaseThenPressOutsideTheBody_data()
+{
+    QTest::addColumn<QPoint>("where");
+
+    QTest::newRow("heading") << QPoint(20, 16);
+    QTest::newRow("border") << QPoint(1, 100);
+}
+
+// A drag whose release never arrived (the window lost the mouse meanwhile),
+// then a press that starts none: the selection goes back to the date's day
+// instead of staying on the cell the lost drag reached. Found by fuzz_calendar.
+void TestCalendar::lostReleaseThenPressOutsideTheBody()
+{
+    QFETCH(QPoint, where);
+
+    makeGrid(date(2005, 5, 17), true);
+    QTest::mousePress(m_grid, Qt::LeftButton, {}, centre(cellOfDay(5)));
+    QCOMPARE(m_grid->selectedCell(), cellOfDay(5));
+
+    QMouseEvent press(QEvent::MouseButtonPress, where, m_grid->mapToGlobal(where), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid, &press);
+    QCOMPARE(m_grid->selectedCell(), cellOfDay(17));
+    QMouseEvent release(QEvent::MouseButtonRelease, where, m_grid->mapToGlobal(where), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid, &release);
+    QCOMPARE(m_grid->selectedCell(), cellOfDay(17));
+    QCOMPARE(m_changes.size(), 0);
+    QCOMPARE(m_grid->day(), 17);
 }
 
 void TestCalendar::keys_data()
