@@ -2,13 +2,22 @@
 
 #include "Artwork.h"
 #include "Fonts.h"
+#include "ContactAddress.h"
+#include "DateForms.h"
+#include "DisplayTexts.h"
+#include "SystemClock.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TCalendar.h"
+#include "TClockForm.h"
 #include "TLabel.h"
 #include "TMemo.h"
 #include "TMoon.h"
 #include "TPanel.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -219,45 +228,127 @@ void TMainForm::loadDescription()
 
 void TMainForm::Form2BtnClick(QObject *)
 {
+    if (ClockForm->isVisible()) {
+        ClockForm->close();
+    } else {
+        ClockForm->show();
+        ClockForm->raise();
+    }
+    Form2Btn->setCaption(ClockForm->isVisible() ? u"Calendario"_s : u"&Orologio"_s);
 }
 
 void TMainForm::CloseBtnClick(QObject *)
 {
+    ClockForm->close();
     close();
 }
 
 void TMainForm::LyearBtnClick(QObject *)
 {
+    ClockForm->close();
+    Calendar1->StepYear(-1);
+    Form2Btn->setCaption(u"&Orologio"_s);
 }
 
 void TMainForm::NewYearBtnClick(QObject *)
 {
+    ClockForm->close();
+    Calendar1->StepYear(+1);
+    Form2Btn->setCaption(u"&Orologio"_s);
 }
 
 void TMainForm::LmonthBtnClick(QObject *)
 {
+    Calendar1->StepMonth(-1);
 }
 
 void TMainForm::NmonthBtnClick(QObject *)
 {
+    Calendar1->StepMonth(+1);
 }
 
+// Day 1 first, so that neither the year nor the month write meets a day its
+// month lacks (31 January to April, 29 February to a common year).
 void TMainForm::TDayBtnClick(QObject *)
 {
+    const DateParts today = decodeDate(SystemClock::now());
+    Calendar1->setDay(1);
+    Calendar1->setYear(today.year);
+    Calendar1->setMonth(today.month);
+    Calendar1->setDay(today.day);
 }
 
 void TMainForm::InfoBtnClick(QObject *)
 {
+    ClockForm->close();
+    Form2Btn->setCaption(u"&Orologio"_s);
+
+    // Without a parent the box is centred on the screen and, shown with
+    // exec(), modal for the whole application. Its lines are kept apart by
+    // carriage returns, which a label does not break on.
+    QMessageBox box(QMessageBox::Information, u"Information"_s, QString(InfoText()).replace(u'\r', u'\n'),
+                    QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
 }
 
 void TMainForm::FormCreate(QObject *)
 {
+    Calendar1Change(this);
+    TApplication::setHintColor(clAqua);
+
+    const int year = Calendar1->year();
+    Memo1->clearLines();
+    Memo1->addLine(DisplayTexts::easterLine(year));
+    Memo2->clearLines();
+    Memo2->addLine(DisplayTexts::leapHeading());
+    const DisplayTexts::Verdict verdict = DisplayTexts::startupVerdict(year);
+    Memo2->setFontColor(verdict.color);
+    Memo2->addLine(verdict.line);
 }
 
+// Brings every date display into line with the grid. The pause is the
+// program's own: it holds the window for 100 ms on each change, and a command
+// that changes the grid in several steps pays it once per step.
 void TMainForm::Calendar1Change(QObject *)
 {
+    const TDateValue date = Calendar1->gridDate();
+    setCaption(DisplayTexts::weekLine(date));
+    Panel1->setCaption(DateForms::current().longDate(date));
+    Moon1->setCustomTime(DateForms::current().dateTime(date));
+    Memo1->clearLines();
+    SystemClock::pause(100);
+    Memo1->addLine(DisplayTexts::easterLine(Calendar1->year()));
+    Memo2->clearLines();
+    Memo2->addLine(DisplayTexts::leapHeading());
+    const DisplayTexts::Verdict verdict = DisplayTexts::leapVerdict(Calendar1->year());
+    Memo2->setFontColor(verdict.color);
+    Memo2->addLine(verdict.line);
 }
 
+// Qt's desktop services hand the link to the desktop's opener as one
+// argument, with no shell in between; what the desktop does with it is its
+// own affair.
 void TMainForm::BitBtn1Click(QObject *)
 {
+    QDesktopServices::openUrl(QUrl(u"mailto:"_s + QString::fromUtf16(ContactAddress)));
+}
+
+QString TMainForm::InfoText()
+{
+    const QStringList lines{
+        u"CALENDARIO PERPETUO"_s,
+        QString(),
+        QString(),
+        u"Alla partenza il programma si setta sulla data corrente"_s,
+        u"calcola la RICORRENZA DELLA S.PASQUA, se l'anno è"_s,
+        u"BISESTILE e la FASE LUNARE; con i pulsanti in alto si"_s,
+        u"avanza o si arretra negli anni, con quelli in basso nei mesi."_s,
+        u"Questo programma va bene ed è stato testato su più "_s,
+        u"computers, comunque l'autore non risponde di eventuali"_s,
+        u"danni o disservizi."_s,
+        u"Autore: "_s + QString::fromUtf16(ContactAddress),
+    };
+    return lines.join(u'\r');
 }

@@ -55,6 +55,10 @@ public:
     void Calendar1Change(QObject *sender);
     void BitBtn1Click(QObject *sender);
 
+    // The information box's text: eleven lines kept apart by carriage returns,
+    // the last naming the author's address.
+    static QString InfoText();
+
 private:
     void loadDescription();
 };
