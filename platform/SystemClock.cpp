@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+
+#include <time.h>
 #include <thread>
 
 namespace {
@@ -21,16 +23,16 @@ std::function<void(int)> &pauseSink()
 
 TDateValue realNow()
 {
-    using namespace std::chrono;
-    // The standard library at hand has no time-zone database, so the C library
-    // gives the local offset.
-    const auto utc = time_point_cast<milliseconds>(system_clock::now());
-    const std::time_t seconds = system_clock::to_time_t(utc);
+    // The C library's clock and its local offset: std::chrono's system clock
+    // counts nanoseconds in 64 bits, which runs out in the year 2262, and the
+    // standard library at hand has no time-zone database.
+    timespec utc{};
+    clock_gettime(CLOCK_REALTIME, &utc);
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto msecOfSecond = (utc.time_since_epoch() % 1s).count();        // [0, 999]; after 1970
+    localtime_r(&utc.tv_sec, &local);
     const TDateValue date = encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return combineDateTime(date, encodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), int(msecOfSecond)));
+    return combineDateTime(date, encodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                                            int(utc.tv_nsec / 1'000'000)));
 }
 
 } // namespace

@@ -1,0 +1,144 @@
+# Shared steps of the end-to-end tests: a private X server, the real program
+# started as a user would (fixed date, Italian locale), and reads of what the
+# screen shows. Sourced by each test script; every test fails on the first
+# broken check (set -e) and reports it.
+set -euo pipefail
+
+ORVENDA=${ORVENDA:?path of the built orvenda}
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+check() {   # check <description> <command...>
+    local what=$1; shift
+    if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+
+# A private X server of 1280 × 1024 at 24 bits, on the first free display.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# start_app <YYYY-MM-DD hh:mm:ss> [frozen]: the program with the system clock
+# set to that moment, running on from there or, with "frozen", standing still
+# (timers keep their real pace), and an Italian locale.
+start_app() {
+    local when="@$1"
+    [ "${2:-}" = frozen ] && when=$1
+    LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome FAKETIME="$when" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1} \
+        "$ORVENDA" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# The main window, found, focused, and its client area's place on the screen
+# in WIN, X, Y, W, H.
+main_window() {
+    WIN=$(wait_window "Settimana Nr:")
+    sleep 0.5
+    xdotool windowfocus --sync "$WIN"
+    read -r X Y W H < <(window_geometry "$WIN")
+}
+
+# press <x> <y>: a click at a point of the main window's client area.
+press() {
+    click_at $((X + $1)) $((Y + $2))
+    sleep 0.3
+}
+
+# The centre of a button of the main window, by its place in the window.
+declare -A BUTTON=(
+    [Form2Btn]="54 321" [LyearBtn]="71 14" [NewYearBtn]="205 14" [LmonthBtn]="49 262"
+    [NmonthBtn]="229 262" [TDayBtn]="139 262" [InfoBtn]="158 321" [CloseBtn]="367 321" [BitBtn1]="262 321"
+)
+button() {
+    # shellcheck disable=SC2086
+    press ${BUTTON[$1]}
+}
+
+# expect_name <window> <name> <description>: waits up to 5 s for the window's
+# name, so a slow machine does not fail a check that only needed time.
+expect_name() {
+    for _ in $(seq 50); do
+        [ "$(window_name "$1")" = "$2" ] && { echo "ok: $3"; return 0; }
+        sleep 0.1
+    done
+    fail "$3: the window is named '$(window_name "$1")'"
+}
+
+# Waits until no visible window matches the name.
+wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$1' is still shown"
+}
+
+# wait_window <name pattern>: the id of the first visible window whose name matches.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named '$1'"
+}
+
+window_name() { xdotool getwindowname "$1"; }
+
+# Prints "x y width height" of a window.
+window_geometry() {
+    local g
+    g=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X/{print $4}' <<<"$g") $(awk '/Absolute upper-left Y/{print $4}' <<<"$g")" \
+         "$(awk '/Width:/{print $2}' <<<"$g") $(awk '/Height:/{print $2}' <<<"$g")"
+}
+
+# screenshot <file>: the whole screen as PNG.
+screenshot() { import -window root "$1"; }
+
+# pixel <file> <x> <y>: the colour as rrggbb.
+pixel() {
+    convert "$1" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'
+}
+
+# click_at <x> <y>: a left click at a screen position.
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+keys() { xdotool key --delay 60 "$@"; }
+
+# Waits for the process to end; prints its exit code.
+wait_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            local rc=0
+            wait "$APP_PID" || rc=$?
+            APP_PID=
+            echo "$rc"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end"
+}
