@@ -150,9 +150,13 @@ void TClockForm::drawOnFace(const std::function<void()> &strokes)
     update();
 }
 
+// The face keeps one pixel per logical pixel, so that every not-xor stroke
+// lands on the same whole pixels it did before; on a high-resolution screen
+// each of them is shown as a sharp block, never smoothed into its neighbours.
 void TClockForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, m_face);
 }
 

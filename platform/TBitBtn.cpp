@@ -202,6 +202,9 @@ void TBitBtn::paintEvent(QPaintEvent *)
         face.glyph.translate(1, 1);
         face.text.translate(1, 1);
     }
+    // QStylePainter starts with smooth scaling on; on a high-resolution screen
+    // the picture's pixels are to grow into sharp blocks, not blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!image.isNull())
         painter.drawImage(face.glyph.topLeft(), image);
     if (!face.text.isNull())

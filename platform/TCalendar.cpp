@@ -1,16 +1,17 @@
 #include "TCalendar.h"
 
+#include "Bevel.h"
 #include "DateForms.h"
 #include "PlatformError.h"
 #include "SystemClock.h"
 #include "TApplication.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtMath>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -311,7 +312,10 @@ void TCalendar::paintEvent(QPaintEvent *)
 
 void TCalendar::paintGrid(QPainter &painter)
 {
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    // The sunken border of two rings, each of its own pair of colours.
+    const QPalette &colours = palette();
+    const QRect inner = Bevel::draw(painter, rect(), colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    Bevel::draw(painter, inner, colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
 
     const QRect client = clientRect();
     painter.setClipRect(client);
@@ -342,7 +346,7 @@ void TCalendar::paintGrid(QPainter &painter)
     for (int c = 0; c < MonthGrid::kColumns; ++c) {
         const QRect box = MonthGrid::cellRect({c, 0}, cell, line);
         painter.fillRect(box, toQColor(m_headingColor));
-        qDrawShadePanel(&painter, box, palette(), false, 1);
+        Bevel::draw(painter, box, colours.color(QPalette::Light), colours.color(QPalette::Dark));
         painter.setPen(text);
         painter.drawText(box, Qt::AlignCenter, DateForms::current().shortDayName(grid.headingWeekday(c)));
     }
@@ -360,8 +364,18 @@ void TCalendar::paintGrid(QPainter &painter)
         }
     }
     if (hasFocus()) {
-        painter.setPen(QPen(toQColor(clHighlightText), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(MonthGrid::cellRect(grid.cellOf(m_selectedDay), cell, line).adjusted(0, 0, -1, -1));
+        // The dotted frame is drawn at one device pixel per logical pixel and
+        // shown as sharp blocks: on a finer screen a one-pixel pen straddles
+        // the cell's edge, half on the grid line.
+        const QRect box = MonthGrid::cellRect(grid.cellOf(m_selectedDay), cell, line);
+        QImage frame(box.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        framePainter.setPen(QPen(toQColor(clHighlightText), 1, Qt::DotLine));
+        framePainter.setBrush(Qt::NoBrush);
+        framePainter.drawRect(frame.rect().adjusted(0, 0, -1, -1));
+        framePainter.end();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(box.topLeft(), frame);
     }
 }

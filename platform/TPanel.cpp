@@ -1,29 +1,22 @@
 #include "TPanel.h"
 
+#include "Bevel.h"
+
 #include <QPainter>
 
 namespace {
 
 // Draws a bevel of the given width along the inside of rect and returns the
 // rectangle inside it. A lowered bevel is dark at the top and left and light
-// at the bottom and right; a raised one the other way round. The bottom-right
-// colour is drawn last, so it owns the two corners the edges share.
+// at the bottom and right; a raised one the other way round.
 QRect drawBevel(QPainter &painter, QRect rect, TPanelBevel bevel, int width, const QPalette &palette)
 {
     if (bevel == bvNone)
         return rect;
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = bevel == bvLowered ? dark : light;
-    const QColor bottomRight = bevel == bvLowered ? light : dark;
-    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-        rect.adjust(1, 1, -1, -1);
-    }
-    return rect;
+    return bevel == bvLowered ? Bevel::draw(painter, rect, dark, light, width)
+                              : Bevel::draw(painter, rect, light, dark, width);
 }
 
 int bevelSize(TPanelBevel bevel, int width)
