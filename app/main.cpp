@@ -11,6 +11,9 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     TApplication::setTitle(QStringLiteral("Orvenda"));
     TApplication::setIcon(Artwork::icon());
+    // The name of the installed menu entry (data/), by which a desktop finds
+    // the program's name and icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvenda.Orvenda"));
 
     // The first window made is the main window; closing it ends the program,
     // the clock window with it.
