@@ -104,6 +104,7 @@ TMainForm::TMainForm(QWidget *parent)
     : TForm(parent)
 {
     loadDescription();
+    describeForScreenReaders();
     TApplication::guard([this] { FormCreate(this); });
 }
 
@@ -224,6 +225,25 @@ void TMainForm::loadDescription()
     // The first control of the tab order has the focus when the window first
     // becomes active.
     Calendar1->setFocus();
+}
+
+// What a screen reader says of each control, beyond what the controls say of
+// themselves: a button its caption and hint, Panel1 the long date it shows,
+// Label1 its caption, Moon1 the phase it shows in words; the window its
+// caption, the week line.
+void TMainForm::describeForScreenReaders()
+{
+    setAccessibleDescription(u"Calendario perpetuo"_s);
+    Calendar1->setAccessibleName(u"Calendario"_s);
+    Calendar1->setAccessibleDescription(u"I giorni del mese della data scelta; le frecce spostano la data"_s);
+    Memo1->setAccessibleName(u"Pasqua"_s);
+    Memo1->setAccessibleDescription(u"Il giorno della S.Pasqua nell'anno della data scelta"_s);
+    Memo2->setAccessibleName(u"Anno bisestile"_s);
+    Memo2->setAccessibleDescription(u"Se l'anno della data scelta è bisestile; in rosso quando lo è"_s);
+    Panel2->setAccessibleName(u"Fase lunare"_s);
+    Panel2->setAccessibleDescription(u"La luna a mezzanotte della data scelta"_s);
+    Moon1->setAccessibleDescription(u"Fase lunare a mezzanotte della data scelta"_s);
+    Label1->setAccessibleDescription(u"Didascalia della figura della luna"_s);
 }
 
 void TMainForm::Form2BtnClick(QObject *)

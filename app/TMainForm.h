@@ -61,6 +61,7 @@ public:
 
 private:
     void loadDescription();
+    void describeForScreenReaders();
 };
 
 // The one main window, made at start-up before any other.

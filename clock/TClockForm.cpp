@@ -20,7 +20,10 @@ TClockForm::TClockForm(QWidget *parent)
     setClientSize(267, 258);
     setColor(clBlue);
     setPosition(poScreenCenter);
-    setToolTip(QStringLiteral("Cliccare qui  per chiudere"));
+    const QString hint = QStringLiteral("Cliccare qui  per chiudere");
+    setToolTip(hint);
+    setAccessibleName(QStringLiteral("Orologio"));
+    setAccessibleDescription(hint);
 
     // Interval and Enabled keep the timer's own defaults: 1000 ms, enabled.
     TimerClock = new TTimer(this);

@@ -1,5 +1,7 @@
 #include "MoonPhase.h"
 
+#include <cmath>
+
 namespace MoonPhase {
 
 long double phaseAt(TDateValue moment)
@@ -22,6 +24,31 @@ long double phaseAt(TDateValue moment)
     const long double r = t - static_cast<long double>(n) * LunationSeconds;   // sign of t
     const long double a = (r * TwoPi) / LunationSeconds;
     return a > 0 ? a : a + TwoPi;
+}
+
+int phaseEighth(long double phase)
+{
+    if (!std::isfinite(phase))
+        return -1;
+    long double p = std::fmod(phase, TwoPi);   // exact; (-2 pi, 2 pi)
+    if (p < 0)
+        p += TwoPi;                            // [0, 2 pi]
+    // std::round is exact and takes halves away from zero, here upward;
+    // adding 1/2 before a floor would round again.
+    const auto k = static_cast<int>(std::round(p / (Pi / 4)));         // [0, 8]
+    return k % 8;
+}
+
+QString phaseName(long double phase)
+{
+    static const std::array<QString, 8> names{
+        QStringLiteral("Luna nuova"),        QStringLiteral("Luna crescente"),
+        QStringLiteral("Primo quarto"),      QStringLiteral("Gibbosa crescente"),
+        QStringLiteral("Luna piena"),        QStringLiteral("Gibbosa calante"),
+        QStringLiteral("Ultimo quarto"),     QStringLiteral("Luna calante"),
+    };
+    const int eighth = phaseEighth(phase);
+    return eighth < 0 ? QString() : names[std::size_t(eighth)];
 }
 
 } // namespace MoonPhase

@@ -2,6 +2,8 @@
 
 #include "DateValue.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -31,5 +33,20 @@ inline constexpr std::array<std::int32_t, 13> DaysBeforeMonth{0, 0, 31, 59, 90, 
 // The phase at a local moment of the years 1 to 9999, in (0, 2 pi]: exactly
 // 2 pi at the reference moment and at every whole lunation from it, never 0.
 long double phaseAt(TDateValue moment);
+
+// The eighth of the lunation a phase falls in, 0 (new moon) to 7: eight equal
+// spans centred on 0, pi / 4, ..., 7 pi / 4, each taking in its lower edge
+// and leaving out its upper one. For a finite angle p, first brought into
+// [0, 2 pi] by its remainder after division by 2 pi:
+//     k = round(p / (pi / 4)) mod 8,
+// the quotient an extended division, rounded to the nearest integer with
+// halves upward. So pi / 8 is already the waxing crescent and 15 pi / 8 the
+// new moon again. -1 for an angle that is not finite.
+int phaseEighth(long double phase);
+
+// The phase in words, by its eighth: "Luna nuova", "Luna crescente", "Primo
+// quarto", "Gibbosa crescente", "Luna piena", "Gibbosa calante", "Ultimo
+// quarto", "Luna calante"; empty for an angle that is not finite.
+QString phaseName(long double phase);
 
 } // namespace MoonPhase

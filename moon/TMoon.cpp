@@ -119,7 +119,12 @@ void TMoon::PaintMoon()
     };
 
     draw(MoonDisc::backdrop(layout));
-    long double p = MoonDisc::reduced(ComputePhase());
+    const long double phase = ComputePhase();
+    // Only a change is announced: the control paints far more often than
+    // the phase moves into another eighth.
+    if (const QString words = MoonPhase::phaseName(phase); words != accessibleName())
+        setAccessibleName(words);
+    long double p = MoonDisc::reduced(phase);
     if (m_hemisphere == heSouthern)
         p = MoonDisc::mirrored(p);
     draw(MoonDisc::shading(layout, p));

@@ -16,6 +16,8 @@ enum THemisphere : std::uint8_t { heNorthern, heSouthern };
 // limits, no comparison with the old one) and repaints at once; reads return
 // what is stored. Phase and CustomTime hold what the last painting used, not
 // necessarily what was last written: a painting works the phase out afresh.
+// Each painting also names the control, for a screen reader, by the phase it
+// shows in words (MoonPhase::phaseName).
 class TMoon : public TGraphicControl
 {
     Q_OBJECT

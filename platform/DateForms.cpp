@@ -124,3 +124,8 @@ QString DateForms::shortDayName(int weekday) const
     // QLocale counts 1 = Monday ... 7 = Sunday.
     return m_locale.dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
 }
+
+QString DateForms::dayName(int weekday) const
+{
+    return m_locale.dayName(weekday == 0 ? 7 : weekday, QLocale::LongFormat);
+}

@@ -38,6 +38,8 @@ public:
 
     // The abbreviated name of a weekday, 0 = Sunday ... 6 = Saturday.
     QString shortDayName(int weekday) const;
+    // The full name of a weekday, numbered as above.
+    QString dayName(int weekday) const;
 
 private:
     QLocale m_locale;

@@ -86,9 +86,12 @@ void TBitBtn::setCaption(const QString &caption)
     update();
 }
 
+// A screen reader gets the hint whether or not it pops up; the name is the
+// caption, which Qt's button interface reads without the "&".
 void TBitBtn::setHint(const QString &hint)
 {
     m_hint = hint;
+    setAccessibleDescription(hint);
     applyHint();
 }
 

@@ -1,11 +1,14 @@
 #include "TCalendar.h"
 
+#include "Accessibility.h"
 #include "Bevel.h"
+#include "CalendarAccessible.h"
 #include "DateForms.h"
 #include "PlatformError.h"
 #include "SystemClock.h"
 #include "TApplication.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,6 +51,7 @@ TCalendar::TCalendar(QWidget *parent)
     // paintGrid covers every pixel of the control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_selectedDay = day();
+    Accessibility::install();
 }
 
 void TCalendar::setGridDate(TDateValue date)
@@ -111,10 +115,36 @@ void TCalendar::writeParts(int year, int month, int day)
 
 void TCalendar::store(TDateValue date)
 {
+    const DateParts before = decodeDate(m_date);
+    const DateParts after = decodeDate(date);
+    const bool newMonth = before.year != after.year || before.month != after.month;
+    // A key or the mouse has moved the selection to the day already.
+    const bool moved = newMonth || m_selectedDay != after.day;
     m_date = date;
-    m_selectedDay = day();
+    m_selectedDay = after.day;
     repaint();
+    if (moved)
+        announceSelection(newMonth);
     raiseChange();
+}
+
+// A screen reader hears of the move before the change handler runs, which
+// may take its time.
+void TCalendar::announceSelection(bool newLayout)
+{
+    if (newLayout) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        Accessibility::announce(reset);
+    }
+    const int child = CalendarAccessible::childIndex(selectedCell());
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    Accessibility::announce(selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        Accessibility::announce(focus);
+    }
 }
 
 void TCalendar::raiseChange()
@@ -135,6 +165,7 @@ void TCalendar::setStartOfWeek(int weekday)
         return;
     m_startOfWeek = weekday;
     repaint();
+    announceSelection(true);
 }
 
 void TCalendar::setGridLineWidth(int width)
@@ -227,6 +258,7 @@ void TCalendar::select(int day)
         return;
     m_selectedDay = day;
     repaint();
+    announceSelection(false);
 }
 
 // Writes the selected day. An ignored or failed write leaves the selection on

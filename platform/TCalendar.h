@@ -20,6 +20,11 @@
 //
 // The control has a sunken 2-pixel border; the client area inside it holds
 // the cells.
+//
+// A screen reader sees a table of the 7 x 7 cells (see CalendarAccessible).
+// Every move of the selection is announced as a selection of the new cell,
+// and as its focus while the grid has the focus; a new month or StartOfWeek
+// first resets the table, whose cells then name other dates.
 class TCalendar : public QWidget
 {
     Q_OBJECT
@@ -125,6 +130,7 @@ private:
     void store(TDateValue date);
     void writeParts(int year, int month, int day);
     void raiseChange();
+    void announceSelection(bool newLayout);
     void paintGrid(QPainter &painter);
     std::optional<GridCell> cellUnder(QPointF position) const;
     void select(int day);

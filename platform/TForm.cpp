@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "Accessibility.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 
@@ -17,6 +18,7 @@ TForm::TForm(QWidget *parent)
 {
     setAutoFillBackground(true);
     setColor(m_color);
+    Accessibility::install();
 }
 
 void TForm::setColor(TColor color)

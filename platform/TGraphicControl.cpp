@@ -1,5 +1,6 @@
 #include "TGraphicControl.h"
 
+#include "Accessibility.h"
 #include "QtCanvasSurface.h"
 #include "TApplication.h"
 
@@ -34,6 +35,7 @@ private:
 TGraphicControl::TGraphicControl(QWidget *parent)
     : QWidget(parent)
 {
+    Accessibility::install();
 }
 
 TGraphicControl::~TGraphicControl() = default;

@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "Accessibility.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -13,11 +15,13 @@ TLabel::TLabel(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    Accessibility::install();
 }
 
 void TLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
+    Accessibility::announceCaption(this);
     adjustToCaption();
     update();
 }

@@ -1,5 +1,6 @@
 #include "TPanel.h"
 
+#include "Accessibility.h"
 #include "Bevel.h"
 
 #include <QPainter>
@@ -30,11 +31,13 @@ TPanel::TPanel(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    Accessibility::install();
 }
 
 void TPanel::setCaption(const QString &caption)
 {
     m_caption = caption;
+    Accessibility::announceCaption(this);
     update();
 }
 
@@ -62,9 +65,11 @@ void TPanel::setColor(TColor color)
     update();
 }
 
+// A screen reader gets the hint whether or not it pops up.
 void TPanel::setHint(const QString &hint)
 {
     m_hint = hint;
+    setAccessibleDescription(hint);
     applyHint();
 }
 
