@@ -2,7 +2,7 @@
 
 #include "ClockFace.h"
 #include "DateValue.h"
-#include "QtCanvasSurface.h"
+#include "ImageCanvasSurface.h"
 #include "SystemClock.h"
 #include "TApplication.h"
 #include "TTimer.h"
@@ -131,9 +131,11 @@ void TClockForm::repaintFace()
     drawOnFace([this] { TApplication::guard([this] { FormPaint(this); }); });
 }
 
+// Straight into the face's pixels: through a painter, the set-up of each run's
+// fill would cost a tick more than working out the two lines.
 std::unique_ptr<CanvasSurface> TClockForm::openFace(QImage &face)
 {
-    return std::make_unique<QtCanvasSurface>(&face);
+    return std::make_unique<ImageCanvasSurface>(face);
 }
 
 void TClockForm::drawOnFace(const std::function<void()> &strokes)

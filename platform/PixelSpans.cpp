@@ -65,11 +65,113 @@ std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     return spans;
 }
 
+// floor(n / d) for d > 0.
+Wide floorDiv(Wide n, Wide d)
+{
+    const Wide q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+// The columns of one row after another that keep a linear form within
+// bounds: lower <= a X + b Y <= upper, X and Y counted from the line's
+// start. Along a row the form moves by a per column, so the columns that
+// qualify are one run; from row to row its ends move by fixed quotients
+// whose remainders carry over, as in Bresenham's walk, so no row needs a
+// division.
+class RowRun
+{
+public:
+    RowRun(Wide a, Wide b, Wide lower, Wide upper, Wide firstRow)
+        : m_a(a)
+        , m_b(b)
+        , m_c(firstRow * b)
+        , m_lower(lower)
+        , m_upper(upper)
+    {
+        if (a == 0)
+            return;
+        // With c = b Y, a > 0: X >= ceil((lower - c) / a) and
+        // X <= floor((upper - c) / a); a < 0 swaps the bounds. A ceiling is
+        // the negated floor of the negation.
+        const Wide d = a > 0 ? a : -a;
+        const Wide towardUpper = m_upper - m_c;   // grows by -b a row
+        const Wide fromLower = m_c - m_lower;     // grows by b a row
+        m_first = a > 0 ? Quotient(fromLower, b, d) : Quotient(towardUpper, -b, d);
+        m_last = a > 0 ? Quotient(towardUpper, -b, d) : Quotient(fromLower, b, d);
+    }
+
+    // Narrows [first, last] to the columns of the current row that qualify.
+    void clip(Wide &first, Wide &last) const
+    {
+        if (m_a == 0) {
+            if (m_c < m_lower || m_c > m_upper)
+                last = first - 1;
+            return;
+        }
+        first = std::max(first, -m_first.value());
+        last = std::min(last, m_last.value());
+    }
+
+    void nextRow()
+    {
+        m_c += m_b;
+        if (m_a != 0) {
+            m_first.next();
+            m_last.next();
+        }
+    }
+
+private:
+    // floor((n + k step) / d) for k = 0, 1, 2, ...
+    class Quotient
+    {
+    public:
+        Quotient() = default;
+        Quotient(Wide n, Wide step, Wide d)
+            : m_q(floorDiv(n, d))
+            , m_r(n - m_q * d)
+            , m_stepQ(floorDiv(step, d))
+            , m_stepR(step - m_stepQ * d)
+            , m_d(d)
+        {
+        }
+        Wide value() const { return m_q; }
+        void next()
+        {
+            m_q += m_stepQ;
+            m_r += m_stepR;   // both in [0, d)
+            if (m_r >= m_d) {
+                m_r -= m_d;
+                ++m_q;
+            }
+        }
+
+    private:
+        Wide m_q = 0;
+        Wide m_r = 0;
+        Wide m_stepQ = 0;
+        Wide m_stepR = 0;
+        Wide m_d = 1;
+    };
+
+    Wide m_a;
+    Wide m_b;
+    Wide m_c;   // b Y for the current row
+    Wide m_lower;
+    Wide m_upper;
+    Quotient m_first;   // the negated lowest column
+    Quotient m_last;
+};
+
 // A line of width w > 1 as the pixels (x, y), taken as the points at their
 // own coordinates, with 0 <= t < L along the line from the start (L its
 // length) and -w/2 <= s < w/2 across it. The across direction depends on the
 // line's slope alone, so the same band is drawn whichever way it runs; only
 // the end left out differs.
+//
+// Both t L and 2 s L are whole numbers that grow linearly along a row, so
+// each row holds one run of the band, which RowRun finds without testing its
+// pixels one by one.
 std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
                            const Box &visible)
 {
@@ -83,21 +185,44 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     const std::int64_t nx = flip ? dy : -dy;
     const std::int64_t ny = flip ? -dx : dx;
     const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
+
+    // The band -w/2 <= s < w/2 in whole values of 2 s L: from -below to
+    // above. Squares are compared in extended precision, as 2 s L may run
+    // past 64 bits; a square grows with the value, so the limits are found by
+    // stepping from the square root.
     const long double bandSquared = static_cast<long double>(w) * w * static_cast<long double>(lengthSquared);
+    const auto square = [](Wide v) {
+        const long double l = static_cast<long double>(v);
+        return l * l;
+    };
+    const auto largest = [&](auto fits) {
+        auto v = static_cast<Wide>(std::sqrt(bandSquared));
+        while (v > 0 && !fits(square(v)))
+            --v;
+        while (fits(square(v + 1)))
+            ++v;
+        return v;
+    };
+    const Wide above = largest([&](long double sq) { return sq < bandSquared; });
+    const Wide below = largest([&](long double sq) { return sq <= bandSquared; });
 
     const Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
                           .intersected(visible);
+    if (reach.isEmpty())
+        return spans;
+    spans.reserve(std::size_t(reach.bottom - reach.top));
+    const Wide firstRow = reach.top - y1;
+    RowRun along(dx, dy, 0, lengthSquared - 1, firstRow);          // t L
+    RowRun across(2 * Wide(nx), 2 * Wide(ny), -below, above, firstRow);   // 2 s L
     for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
-        for (std::int64_t x = reach.left; x < reach.right; ++x) {
-            const Wide along = Wide(x - x1) * dx + Wide(y - y1) * dy;                 // t * L
-            if (along < 0 || along >= lengthSquared)
-                continue;
-            const Wide across = 2 * (Wide(x - x1) * nx + Wide(y - y1) * ny);         // 2 s * L
-            const long double acrossSquared = static_cast<long double>(across) * static_cast<long double>(across);
-            const bool inBand = across < 0 ? acrossSquared <= bandSquared : acrossSquared < bandSquared;
-            if (inBand)
-                appendPixel(spans, y, x);
-        }
+        Wide first = reach.left - x1;
+        Wide last = reach.right - 1 - x1;
+        along.clip(first, last);
+        across.clip(first, last);
+        if (first <= last)
+            spans.push_back({y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1});
+        along.nextRow();
+        across.nextRow();
     }
     return spans;
 }

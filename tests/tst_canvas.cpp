@@ -1,4 +1,5 @@
 #include "CanvasSurface.h"
+#include "ImageCanvasSurface.h"
 #include "PixelSpans.h"
 #include "PlatformError.h"
 #include "QtCanvasSurface.h"
@@ -13,6 +14,8 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,48 @@ QRgb notXor(QRgb pen, QRgb pixel)
     return 0xFF000000 | (~(pen ^ pixel) & 0xFFFFFF);
 }
 
+using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>;   // (y, x)
+
+Pixels pixelsOf(const std::vector<PixelSpans::Span> &spans)
+{
+    Pixels pixels;
+    for (const PixelSpans::Span &span : spans)
+        for (std::int64_t x = span.first; x < span.last; ++x)
+            pixels.insert({span.y, x});
+    return pixels;
+}
+
+// The pixels of a wide line by its definition, tested one by one over the
+// visible box in whole numbers: the point (x, y) lies 0 <= t < L along the
+// line from its start and -w/2 <= s < w/2 across it, s measured along the
+// normal that points down (right, for an upright line). With t L and 2 s L
+// in whole numbers: 0 <= t L < L^2 and -w L <= 2 s L < w L, the last two
+// compared through their squares.
+Pixels bandByDefinition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                        const PixelSpans::Box &visible)
+{
+    using Wide = __int128;
+    const std::int64_t dx = x2 - x1, dy = y2 - y1;
+    std::int64_t nx = -dy, ny = dx;
+    if (ny < 0 || (ny == 0 && nx < 0)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
+    const Wide bandSquared = Wide(w) * w * lengthSquared;
+    Pixels pixels;
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
+        for (std::int64_t x = visible.left; x < visible.right; ++x) {
+            const Wide along = Wide(x - x1) * dx + Wide(y - y1) * dy;
+            const Wide across = 2 * (Wide(x - x1) * nx + Wide(y - y1) * ny);
+            const bool inBand = across < 0 ? across * across <= bandSquared : across * across < bandSquared;
+            if (along >= 0 && along < lengthSquared && inBand)
+                pixels.insert({y, x});
+        }
+    }
+    return pixels;
+}
+
 class CountingControl : public TGraphicControl
 {
 public:
@@ -126,11 +171,16 @@ private slots:
     void lineLeavesItsEndPoint();
     void thinLineIsBresenham();
     void wideLineBand();
+    void wideLineIsEveryPixelOfItsBand();
 
     void notXorTouchesEachPixelOnce_data();
     void notXorTouchesEachPixelOnce();
 
     void hugeFiguresAreClipped();
+
+    void imageSurfaceDrawsAsThePainter_data();
+    void imageSurfaceDrawsAsThePainter();
+    void imageSurfaceLeavesOtherFormats();
 
     void controlPaintsIntoARecord();
     void controlFailureEndsThePaint();
@@ -380,6 +430,40 @@ void TestCanvas::wideLineBand()
     }
 }
 
+// The wide line is walked row by row; every direction, length and width up
+// to the clock's hands must give exactly the pixels of its definition, and so
+// must long lines seen through a small window far from their ends.
+void TestCanvas::wideLineIsEveryPixelOfItsBand()
+{
+    const PixelSpans::Box around{-30, -30, 31, 31};
+    for (int w = 2; w <= 9; ++w) {
+        for (int ex = -16; ex <= 16; ++ex) {
+            for (int ey = -16; ey <= 16; ++ey) {
+                if (ex == 3 && ey == -2)
+                    continue;
+                const Pixels drawn = pixelsOf(PixelSpans::line(3, -2, ex, ey, w, around));
+                QVERIFY2(drawn == bandByDefinition(3, -2, ex, ey, w, around),
+                         qPrintable(QStringLiteral("to (%1, %2), pen %3").arg(ex).arg(ey).arg(w)));
+            }
+        }
+    }
+
+    QRandomGenerator random(2005);
+    const auto coordinate = [&random] { return int(random.bounded(-(1 << 20), 1 << 20)); };
+    for (int i = 0; i < 3000; ++i) {
+        const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
+        const int w = int(random.bounded(2, 12));
+        // A window of 40 x 30 on a point of the line, so that the band crosses it.
+        const double at = random.generateDouble();
+        const auto cx = std::int64_t(x1 + at * (x2 - x1)), cy = std::int64_t(y1 + at * (y2 - y1));
+        const PixelSpans::Box window{cx - 20, cy - 15, cx + 20, cy + 15};
+        const Pixels drawn = pixelsOf(PixelSpans::line(x1, y1, x2, y2, w, window));
+        QVERIFY2(!drawn.empty() || (x1 == x2 && y1 == y2), qPrintable(QStringLiteral("line %1 missed").arg(i)));
+        QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, w, window),
+                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4), pen %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(w)));
+    }
+}
+
 void TestCanvas::notXorTouchesEachPixelOnce_data()
 {
     QTest::addColumn<int>("shape");
@@ -441,6 +525,65 @@ void TestCanvas::hugeFiguresAreClipped()
     QCOMPARE(inkBounds(drawn(Shape::Line, corners(INT_MAX, 5, INT_MIN, 5), TPen{clBlack, 8, pmCopy}, clBlack)),
              QRect(0, 1, 48, 8));
     QCOMPARE(inkBounds(drawn(Shape::Ellipse, corners(INT_MIN, 0, INT_MIN + 10, 10), pen, clBlack)), QRect());
+}
+
+void TestCanvas::imageSurfaceDrawsAsThePainter_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QRect>("given");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("mode");
+    for (const TPenMode mode : {pmCopy, pmNotXor}) {
+        const char *modeName = mode == pmCopy ? "copy" : "not-xor";
+        for (const int w : {1, 2, 6, 8}) {
+            QTest::addRow("rectangle, pen %d, %s", w, modeName) << int(Shape::Rectangle) << corners(3, 4, 40, 33) << w
+                                                               << int(mode);
+            QTest::addRow("ellipse, pen %d, %s", w, modeName) << int(Shape::Ellipse) << corners(40, 33, 3, 4) << w
+                                                             << int(mode);
+            QTest::addRow("steep line, pen %d, %s", w, modeName) << int(Shape::Line) << corners(24, 2, 17, 37) << w
+                                                                << int(mode);
+            QTest::addRow("clock hand, pen %d, %s", w, modeName) << int(Shape::Line) << corners(24, 20, 38, 2) << w
+                                                                << int(mode);
+            QTest::addRow("ellipse over the edges, pen %d, %s", w, modeName)
+                << int(Shape::Ellipse) << corners(-10, -6, 30, 52) << w << int(mode);
+            QTest::addRow("line out of the image, pen %d, %s", w, modeName)
+                << int(Shape::Line) << corners(-20, 45, 60, -9) << w << int(mode);
+        }
+    }
+}
+
+// Writing the runs straight into the image gives the very pixels the painter
+// gives, in both pen modes, on a background of many colours.
+void TestCanvas::imageSurfaceDrawsAsThePainter()
+{
+    QFETCH(int, shape);
+    QFETCH(QRect, given);
+    QFETCH(int, width);
+    QFETCH(int, mode);
+    const TPen pen{clAqua, width, TPenMode(mode)};
+
+    QImage byPainter = noise(48, 40);
+    {
+        QtCanvasSurface surface(&byPainter);
+        draw(surface, Shape(shape), given, pen, clRed);
+    }
+    QImage direct = noise(48, 40);
+    ImageCanvasSurface surface(direct);
+    draw(surface, Shape(shape), given, pen, clRed);
+    QCOMPARE(direct, byPainter);
+    QVERIFY(direct != noise(48, 40));
+}
+
+// An image it cannot write pixel by pixel as 32-bit words stays as it was.
+void TestCanvas::imageSurfaceLeavesOtherFormats()
+{
+    QImage image(48, 40, QImage::Format_RGB16);
+    image.fill(Qt::white);
+    const QImage before = image;
+    ImageCanvasSurface surface(image);
+    draw(surface, Shape::Rectangle, corners(3, 4, 40, 33), TPen{clBlack, 2, pmCopy}, clRed);
+    draw(surface, Shape::Line, corners(3, 4, 40, 33), TPen{clBlack, 6, pmNotXor}, clRed);
+    QCOMPARE(image, before);
 }
 
 void TestCanvas::controlPaintsIntoARecord()
