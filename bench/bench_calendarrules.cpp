@@ -1,7 +1,10 @@
 // The three calendar rules over every day of the years 1 to 9999, each call
 // timed against one <chrono> day conversion (sys_days to year_month_day)
 // measured in the same run, so the ratios hold on any machine and load.
+//
+// usage: bench_calendarrules [rows file]
 
+#include "BenchRows.h"
 #include "CalendarRules.h"
 #include "DateValue.h"
 
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 using namespace std::chrono;
 
@@ -88,7 +92,7 @@ std::int64_t easterEveryYear(std::int64_t &sum)
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
     const Timing reference = best(chronoConversions);
     const double referencePerCall = reference.bestSeconds / double(reference.calls);
@@ -108,10 +112,12 @@ int main()
 
     std::printf("Calendar rules over the years 1 to 9999, best of %d runs\n", kRuns);
     std::printf("%-14s %-9s %10s  %s\n", "rule", "called", "calls", "time per call / <chrono> day conversion");
+    BenchRows results;
     for (const Row &row : rows) {
-        const double perCall = row.timing.bestSeconds / double(row.timing.calls);
-        std::printf("%-14s %-9s %10lld  %8.2f\n", row.name, row.unit, static_cast<long long>(row.timing.calls),
-                    perCall / referencePerCall);
+        const double ratio = row.timing.bestSeconds / double(row.timing.calls) / referencePerCall;
+        std::printf("%-14s %-9s %10lld  %8.2f\n", row.name, row.unit, static_cast<long long>(row.timing.calls), ratio);
+        if (&row != &rows[0])
+            results.add(std::string(row.name) + " per call, years 1 to 9999 / one <chrono> day conversion", ratio);
     }
-    return 0;
+    return results.finish(argc > 1 ? argv[1] : std::string());
 }

@@ -1,0 +1,85 @@
+#include "BenchRows.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string shortNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+} // namespace
+
+void BenchRows::add(std::string what, double ratio, Bound bound, double target)
+{
+    m_rows.push_back({std::move(what), ratio, bound, target});
+}
+
+bool BenchRows::allMet() const
+{
+    for (const Row &row : m_rows) {
+        if (!row.met())
+            return false;
+    }
+    return true;
+}
+
+bool BenchRows::Row::met() const
+{
+    switch (bound) {
+    case Bound::atMost:
+        return ratio <= target;
+    case Bound::atLeast:
+        return ratio >= target;
+    case Bound::none:
+        break;
+    }
+    return true;
+}
+
+std::string BenchRows::Row::targetText() const
+{
+    switch (bound) {
+    case Bound::atMost:
+        return "<= " + shortNumber(target);
+    case Bound::atLeast:
+        return ">= " + shortNumber(target);
+    case Bound::none:
+        break;
+    }
+    return "-";
+}
+
+const char *BenchRows::Row::metText() const
+{
+    return bound == Bound::none ? "-" : met() ? "yes" : "no";
+}
+
+int BenchRows::finish(const std::string &rowsFile) const
+{
+    std::printf("\n%-80s %10s %10s  %s\n", "ratio", "measured", "target", "met");
+    for (const Row &row : m_rows) {
+        std::printf("%-80s %10s %10s  %s\n", row.what.c_str(), shortNumber(row.ratio).c_str(),
+                    row.targetText().c_str(), row.metText());
+    }
+    if (!allMet())
+        std::printf("\nTARGET NOT MET: see the rows marked no above.\n");
+
+    bool written = true;
+    if (!rowsFile.empty()) {
+        std::ofstream out(rowsFile, std::ios::trunc);
+        for (const Row &row : m_rows) {
+            out << row.what << '\t' << shortNumber(row.ratio) << '\t' << row.targetText() << '\t' << row.metText()
+                << '\n';
+        }
+        written = bool(out);
+        if (!written)
+            std::fprintf(stderr, "cannot write %s\n", rowsFile.c_str());
+    }
+    std::fflush(stdout);
+    return allMet() && written ? 0 : 1;
+}

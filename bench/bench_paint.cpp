@@ -1,0 +1,103 @@
+// The clock window's tick within one minute, and one paint of the moon
+// picture, each against one full repaint of the clock face, measured in the
+// same run on Qt's offscreen platform with the program's real windows.
+//
+// The ratios with a target count the program's own drawing: the paint that
+// Qt then delivers to the window runs after each call, untimed, as the event
+// loop would run it. The same pair with that paint counted is shown too; what
+// it costs over a whole minute is bench_clockcpu's to judge.
+//
+// usage: bench_paint [rows file]
+
+#include "BenchRows.h"
+#include "ProgramWindows.h"
+#include "Stopwatch.h"
+
+#include "DateValue.h"
+#include "TApplication.h"
+#include "TClockForm.h"
+#include "TMainForm.h"
+#include "TMoon.h"
+
+#include <QEvent>
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kCalls = 400;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    const TDateValue day = encodeDate(2005, 4, 2);
+    ProgramWindows windows(combineDateTime(day, encodeTime(10, 8, 30, 0)), [](int) {});
+    windows.showClock();
+
+    // Without a delivered paint the counted pair below would mean nothing.
+    PaintCounter counter;
+    ClockForm->installEventFilter(&counter);
+    ClockForm->TimerClockTimer(nullptr);
+    ProgramWindows::deliverPaints();
+    if (counter.paints != 1) {
+        std::fprintf(stderr, "bench_paint: a tick's update reached the window as %d paints, not 1\n",
+                     counter.paints);
+        return 2;
+    }
+
+    const auto fullRepaint = [] { ClockForm->repaintFace(); };
+    // Every tick reads the next second of 10:08, so each one moves the hand.
+    int second = 30;
+    const auto tick = [&] {
+        second = (second + 1) % 60;
+        windows.setNow(combineDateTime(day, encodeTime(10, 8, second, 0)));
+        ClockForm->TimerClockTimer(nullptr);
+    };
+    const auto andPaint = [](const std::function<void()> &work) {
+        return [work] {
+            work();
+            ProgramWindows::deliverPaints();
+        };
+    };
+    QImage moonImage(MainForm->Moon1->size(), QImage::Format_RGB32);
+    const auto moonPaint = [&] { MainForm->Moon1->paintTo(moonImage); };
+
+    const double fullNs = Stopwatch::nsPerCall(fullRepaint, kCalls, ProgramWindows::deliverPaints);
+    const double tickNs = Stopwatch::nsPerCall(tick, kCalls, ProgramWindows::deliverPaints);
+    const double moonNs = Stopwatch::nsPerCall(moonPaint, kCalls);
+    const double fullDeliveredNs = Stopwatch::nsPerCall(andPaint(fullRepaint), kCalls);
+    const double tickDeliveredNs = Stopwatch::nsPerCall(andPaint(tick), kCalls);
+
+    std::printf("Clock face and moon picture, median of 9 batches of %d calls\n", kCalls);
+    std::printf("%-52s %s\n", "operation", "time per call / full clock repaint");
+    std::printf("%-52s %8.3f\n", "full clock repaint", 1.0);
+    std::printf("%-52s %8.3f\n", "clock tick within the same minute", tickNs / fullNs);
+    std::printf("%-52s %8.3f\n", "moon paint", moonNs / fullNs);
+    std::printf("%-52s %8.3f\n", "full clock repaint, its paint delivered", fullDeliveredNs / fullNs);
+    std::printf("%-52s %8.3f\n", "clock tick, its paint delivered", tickDeliveredNs / fullNs);
+
+    BenchRows rows;
+    rows.add("Clock tick within the same minute / full clock repaint", tickNs / fullNs, BenchRows::Bound::atMost,
+             1.0 / 20);
+    rows.add("Moon paint / full clock repaint", moonNs / fullNs);
+    rows.add("Clock tick / full clock repaint, each with Qt's paint of the window", tickDeliveredNs / fullDeliveredNs);
+    return rows.finish(argc > 1 ? argv[1] : std::string());
+}

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Gathers the rows that the benchmarks wrote (one file each: what, ratio,
+# target and met, kept apart by tabs) into one markdown table, writes it to
+# the report file and prints it. Fails when a target is not met or a
+# benchmark left no rows.
+#
+# usage: report.sh <report.md> <rows file>...
+set -eu
+
+report=${1:?report file}
+shift
+
+{
+    echo "# Benchmarks"
+    echo
+    echo "Every figure is a ratio against a reference measured in the same run, so"
+    echo "that it holds on any machine and load; the benchmarks and their references"
+    echo "are described in \`bench/\`. Run them with \`ctest --test-dir build -L bench\`."
+    echo
+    echo "| benchmark | measured ratio | target | met |"
+    echo "|---|---|---|---|"
+    for rows in "$@"; do
+        if [ -s "$rows" ]; then
+            awk -F '\t' '{
+                target = $3 == "-" ? "none" : $3
+                sub(/^<=/, "≤", target)
+                sub(/^>=/, "≥", target)
+                printf "| %s | %s | %s | %s |\n", $1, $2, target, $4
+            }' "$rows"
+        else
+            echo "| $(basename "$rows" .tsv) left no result | - | - | no |"
+        fi
+    done
+    echo
+    echo "Measured on $(uname -sm), $(nproc) processors, $(date -u '+%Y-%m-%d %H:%M UTC')."
+} >"$report"
+
+cat "$report"
+if grep -q '| no |$' "$report"; then
+    echo
+    echo "TARGET NOT MET: see the rows marked no above."
+    exit 1
+fi
