@@ -5,35 +5,46 @@
 
 namespace Stopwatch {
 
-double nsPerCall(const std::function<void()> &work, int calls, const std::function<void()> &afterwards, int batches)
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Ns = std::chrono::duration<double, std::nano>;
+
+Ns batch(const Work &work, int calls)
 {
-    using Clock = std::chrono::steady_clock;
-    using Ns = std::chrono::duration<double, std::nano>;
-
-    // The first call meets cold caches and lazy set-ups; it is not counted.
-    work();
-    if (afterwards)
-        afterwards();
-
-    std::vector<double> perCall;
-    for (int batch = 0; batch < batches; ++batch) {
-        Ns total{0};
-        if (afterwards) {
-            for (int i = 0; i < calls; ++i) {
-                const auto start = Clock::now();
-                work();
-                total += Clock::now() - start;
-                afterwards();
-            }
-        } else {
-            const auto start = Clock::now();
-            for (int i = 0; i < calls; ++i)
-                work();
-            total = Clock::now() - start;
-        }
-        perCall.push_back(total.count() / calls);
+    if (!work.afterwards) {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            work.call();
+        return Clock::now() - start;
     }
-    return median(perCall);
+    Ns total{0};
+    for (int i = 0; i < calls; ++i) {
+        const auto start = Clock::now();
+        work.call();
+        total += Clock::now() - start;
+        work.afterwards();
+    }
+    return total;
+}
+
+} // namespace
+
+std::vector<double> nsPerCall(const std::vector<Work> &works, int calls, int batches)
+{
+    // The first calls meet cold caches and lazy set-ups; they are not counted.
+    for (const Work &work : works)
+        batch(work, 1);
+
+    std::vector<std::vector<double>> perCall(works.size());
+    for (int turn = 0; turn < batches; ++turn) {
+        for (std::size_t w = 0; w < works.size(); ++w)
+            perCall[w].push_back(batch(works[w], calls).count() / calls);
+    }
+    std::vector<double> medians;
+    for (const std::vector<double> &values : perCall)
+        medians.push_back(median(values));
+    return medians;
 }
 
 double median(std::vector<double> values)

@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
         grid->setOnChange(bound);
         ProgramWindows::deliverPaints();
     };
-    const double updateNs = Stopwatch::nsPerCall([] { MainForm->Calendar1Change(MainForm); }, kUpdates, nextDay);
+    const double updateNs =
+        Stopwatch::nsPerCall({{[] { MainForm->Calendar1Change(MainForm); }, nextDay}}, kUpdates).front();
 
     // The today command with the real pause, and four bare pauses.
     const auto msSince = [](std::chrono::steady_clock::time_point start) {

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,13 +81,15 @@ int main(int argc, char *argv[])
     QImage moonImage(MainForm->Moon1->size(), QImage::Format_RGB32);
     const auto moonPaint = [&] { MainForm->Moon1->paintTo(moonImage); };
 
-    const double fullNs = Stopwatch::nsPerCall(fullRepaint, kCalls, ProgramWindows::deliverPaints);
-    const double tickNs = Stopwatch::nsPerCall(tick, kCalls, ProgramWindows::deliverPaints);
-    const double moonNs = Stopwatch::nsPerCall(moonPaint, kCalls);
-    const double fullDeliveredNs = Stopwatch::nsPerCall(andPaint(fullRepaint), kCalls);
-    const double tickDeliveredNs = Stopwatch::nsPerCall(andPaint(tick), kCalls);
+    const std::vector<double> ns = Stopwatch::nsPerCall({{fullRepaint, ProgramWindows::deliverPaints},
+                                                         {tick, ProgramWindows::deliverPaints},
+                                                         {moonPaint, {}},
+                                                         {andPaint(fullRepaint), {}},
+                                                         {andPaint(tick), {}}},
+                                                        kCalls);
+    const double fullNs = ns[0], tickNs = ns[1], moonNs = ns[2], fullDeliveredNs = ns[3], tickDeliveredNs = ns[4];
 
-    std::printf("Clock face and moon picture, median of 9 batches of %d calls\n", kCalls);
+    std::printf("Clock face and moon picture, median of 9 batches of %d calls, taking turns\n", kCalls);
     std::printf("%-52s %s\n", "operation", "time per call / full clock repaint");
     std::printf("%-52s %8.3f\n", "full clock repaint", 1.0);
     std::printf("%-52s %8.3f\n", "clock tick within the same minute", tickNs / fullNs);

@@ -22,17 +22,21 @@ shift
     for rows in "$@"; do
         if [ -s "$rows" ]; then
             awk -F '\t' '{
+                what = $1
+                gsub(/</, "\\&lt;", what)   # a name such as <chrono> is no tag
+                gsub(/>/, "\\&gt;", what)
                 target = $3 == "-" ? "none" : $3
                 sub(/^<=/, "≤", target)
                 sub(/^>=/, "≥", target)
-                printf "| %s | %s | %s | %s |\n", $1, $2, target, $4
+                printf "| %s | %s | %s | %s |\n", what, $2, target, $4
             }' "$rows"
         else
             echo "| $(basename "$rows" .tsv) left no result | - | - | no |"
         fi
     done
     echo
-    echo "Measured on $(uname -sm), $(nproc) processors, $(date -u '+%Y-%m-%d %H:%M UTC')."
+    echo "Measured on $(uname -sm), $(nproc) processors, $(date -u '+%Y-%m-%d %H:%M UTC'), with a load"
+    echo "average of $(cut -d ' ' -f 1 /proc/loadavg) at the end."
 } >"$report"
 
 cat "$report"
