@@ -1,0 +1,28 @@
+// Built into every program of a sanitizer build (ORVENDA_SANITIZE, see the
+// top-level CMakeLists.txt). The sanitizer runtimes call these before main, so
+// a test or fuzz target started by hand runs exactly as under CTest, with no
+// environment to set.
+
+extern "C" {
+
+const char *__asan_default_options()
+{
+    return "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1";
+}
+
+const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+// Leaks reported inside libraries we do not build, and only those. Our own
+// code is never listed here: a leak in it is a finding.
+const char *__lsan_default_suppressions()
+{
+    // fontconfig keeps its configuration and font cache for the life of the
+    // process, reachable only through pointers LeakSanitizer cannot see (the
+    // library is not instrumented); Qt loads it at the first text drawn.
+    return "leak:libfontconfig.so\n";
+}
+
+} // extern "C"
