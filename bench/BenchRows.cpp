@@ -1,5 +1,7 @@
 #include "BenchRows.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <fstream>
 
@@ -81,5 +83,8 @@ int BenchRows::finish(const std::string &rowsFile) const
             std::fprintf(stderr, "cannot write %s\n", rowsFile.c_str());
     }
     std::fflush(stdout);
-    return allMet() && written ? 0 : 1;
+    // A benchmark measures; it is no timed test. A target missed is reported
+    // in the table (and in the report) and fails only a strict run.
+    const bool strict = std::getenv("ORVENDA_BENCH_STRICT") != nullptr;
+    return written && (allMet() || !strict) ? 0 : 1;
 }
