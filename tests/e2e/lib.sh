@@ -18,6 +18,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/app.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 20 "$WORK/app.log" >&2
+    fi
     exit 1
 }
 
