@@ -384,6 +384,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (seen != expected->changes)
                 fail(std::to_string(seen.size()) + " changes, " + std::to_string(expected->changes.size()) +
                      " expected, on operation " + std::to_string(op % 13) + " from " + text(before));
+            const year_month_day after = expected->changes.empty() ? before : expected->changes.back();
+            if (civil(grid->gridDate()) != after)
+                fail("on " + text(civil(grid->gridDate())) + " after operation " + std::to_string(op % 13) + " from " +
+                     text(before) + ", " + text(after) + " expected");
             useCurrentDate = useCurrentDate && !expected->partWritten;
         } else {
             if (thrown)
