@@ -3,9 +3,13 @@
 #include "CanvasSurface.h"
 #include "PixelSpans.h"
 
+#include <QRect>
+
+#include <array>
 #include <vector>
 
 class QImage;
+class X11Strokes;
 
 // Draws the canvas's figures straight into the pixels of an image of
 // QImage::Format_RGB32, one run at a time and without a painter: the same
@@ -17,17 +21,39 @@ class ImageCanvasSurface : public CanvasSurface
 {
 public:
     // The image must outlive the surface. An image of another format is left
-    // as it is: every figure on it draws nothing.
-    explicit ImageCanvasSurface(QImage &image);
+    // as it is: every figure on it draws nothing. Given a window that shows
+    // the image one to one, every run goes onto the window as well.
+    explicit ImageCanvasSurface(QImage &image, X11Strokes *window = nullptr);
 
     void rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
     void ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
     void line(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
 
+    // The box of the pixels drawn since the last call.
+    QRect takeTouched();
+
 private:
     void fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode);
     void fill(const PixelSpans::Figure &figure, const TPen &pen, TColor brush);
+    PixelSpans::Box visible() const;
+
+    // A moving figure is taken away under not-xor by drawing it again, so
+    // the runs of the last two lines are kept for the next two.
+    struct Line
+    {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
+        PixelSpans::Box visible;
+        std::vector<PixelSpans::Span> spans;
+        bool operator==(const Line &other) const
+        {
+            return x1 == other.x1 && y1 == other.y1 && x2 == other.x2 && y2 == other.y2 && width == other.width
+                   && visible == other.visible;
+        }
+    };
+    std::array<Line, 2> m_lines;
+    std::size_t m_nextLine = 0;
 
     QImage &m_image;
-    PixelSpans::Box m_visible;
+    X11Strokes *m_window;
+    PixelSpans::Box m_touched{0, 0, 0, 0};
 };

@@ -66,9 +66,10 @@ std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 }
 
 // floor(n / d) for d > 0.
-Wide floorDiv(Wide n, Wide d)
+template<typename Int>
+Int floorDiv(Int n, Int d)
 {
-    const Wide q = n / d;
+    const Int q = n / d;
     return q * d > n ? q - 1 : q;
 }
 
@@ -78,10 +79,11 @@ Wide floorDiv(Wide n, Wide d)
 // qualify are one run; from row to row its ends move by fixed quotients
 // whose remainders carry over, as in Bresenham's walk, so no row needs a
 // division.
+template<typename Int>
 class RowRun
 {
 public:
-    RowRun(Wide a, Wide b, Wide lower, Wide upper, Wide firstRow)
+    RowRun(Int a, Int b, Int lower, Int upper, Int firstRow)
         : m_a(a)
         , m_b(b)
         , m_c(firstRow * b)
@@ -93,15 +95,15 @@ public:
         // With c = b Y, a > 0: X >= ceil((lower - c) / a) and
         // X <= floor((upper - c) / a); a < 0 swaps the bounds. A ceiling is
         // the negated floor of the negation.
-        const Wide d = a > 0 ? a : -a;
-        const Wide towardUpper = m_upper - m_c;   // grows by -b a row
-        const Wide fromLower = m_c - m_lower;     // grows by b a row
+        const Int d = a > 0 ? a : -a;
+        const Int towardUpper = m_upper - m_c;   // grows by -b a row
+        const Int fromLower = m_c - m_lower;     // grows by b a row
         m_first = a > 0 ? Quotient(fromLower, b, d) : Quotient(towardUpper, -b, d);
         m_last = a > 0 ? Quotient(towardUpper, -b, d) : Quotient(fromLower, b, d);
     }
 
     // Narrows [first, last] to the columns of the current row that qualify.
-    void clip(Wide &first, Wide &last) const
+    void clip(Int &first, Int &last) const
     {
         if (m_a == 0) {
             if (m_c < m_lower || m_c > m_upper)
@@ -127,7 +129,7 @@ private:
     {
     public:
         Quotient() = default;
-        Quotient(Wide n, Wide step, Wide d)
+        Quotient(Int n, Int step, Int d)
             : m_q(floorDiv(n, d))
             , m_r(n - m_q * d)
             , m_stepQ(floorDiv(step, d))
@@ -135,7 +137,7 @@ private:
             , m_d(d)
         {
         }
-        Wide value() const { return m_q; }
+        Int value() const { return m_q; }
         void next()
         {
             m_q += m_stepQ;
@@ -147,18 +149,18 @@ private:
         }
 
     private:
-        Wide m_q = 0;
-        Wide m_r = 0;
-        Wide m_stepQ = 0;
-        Wide m_stepR = 0;
-        Wide m_d = 1;
+        Int m_q = 0;
+        Int m_r = 0;
+        Int m_stepQ = 0;
+        Int m_stepR = 0;
+        Int m_d = 1;
     };
 
-    Wide m_a;
-    Wide m_b;
-    Wide m_c;   // b Y for the current row
-    Wide m_lower;
-    Wide m_upper;
+    Int m_a;
+    Int m_b;
+    Int m_c;   // b Y for the current row
+    Int m_lower;
+    Int m_upper;
     Quotient m_first;   // the negated lowest column
     Quotient m_last;
 };
@@ -172,8 +174,9 @@ private:
 // Both t L and 2 s L are whole numbers that grow linearly along a row, so
 // each row holds one run of the band, which RowRun finds without testing its
 // pixels one by one.
-std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
-                           const Box &visible)
+template<typename Int>
+std::vector<Span> wideLineIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                             const Box &visible)
 {
     std::vector<Span> spans;
     const std::int64_t dx = x2 - x1;
@@ -184,47 +187,61 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     const bool flip = dx < 0 || (dx == 0 && dy > 0);
     const std::int64_t nx = flip ? dy : -dy;
     const std::int64_t ny = flip ? -dx : dx;
-    const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
+    const Int lengthSquared = Int(dx) * dx + Int(dy) * dy;
 
     // The band -w/2 <= s < w/2 in whole values of 2 s L: from -below to
     // above. Squares are compared in extended precision, as 2 s L may run
     // past 64 bits; a square grows with the value, so the limits are found by
     // stepping from the square root.
     const long double bandSquared = static_cast<long double>(w) * w * static_cast<long double>(lengthSquared);
-    const auto square = [](Wide v) {
+    const auto square = [](Int v) {
         const long double l = static_cast<long double>(v);
         return l * l;
     };
     const auto largest = [&](auto fits) {
-        auto v = static_cast<Wide>(std::sqrt(bandSquared));
+        auto v = static_cast<Int>(std::sqrt(bandSquared));
         while (v > 0 && !fits(square(v)))
             --v;
         while (fits(square(v + 1)))
             ++v;
         return v;
     };
-    const Wide above = largest([&](long double sq) { return sq < bandSquared; });
-    const Wide below = largest([&](long double sq) { return sq <= bandSquared; });
+    const Int above = largest([&](long double sq) { return sq < bandSquared; });
+    const Int below = largest([&](long double sq) { return sq <= bandSquared; });
 
     const Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
                           .intersected(visible);
     if (reach.isEmpty())
         return spans;
-    spans.reserve(std::size_t(reach.bottom - reach.top));
-    const Wide firstRow = reach.top - y1;
-    RowRun along(dx, dy, 0, lengthSquared - 1, firstRow);          // t L
-    RowRun across(2 * Wide(nx), 2 * Wide(ny), -below, above, firstRow);   // 2 s L
+    // At most one run a row, written in place: a push for each costs as much
+    // as working the run out.
+    spans.resize(std::size_t(reach.bottom - reach.top));
+    std::size_t count = 0;
+    const Int firstRow = reach.top - y1;
+    RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
+    RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
     for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
-        Wide first = reach.left - x1;
-        Wide last = reach.right - 1 - x1;
+        Int first = reach.left - x1;
+        Int last = reach.right - 1 - x1;
         along.clip(first, last);
         across.clip(first, last);
         if (first <= last)
-            spans.push_back({y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1});
+            spans[count++] = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
         along.nextRow();
         across.nextRow();
     }
+    spans.resize(count);
     return spans;
+}
+
+// While the ends and the width stay within 2^24, every product above stays
+// below 2^53 and 64-bit arithmetic is exact; far ends take the 128-bit way.
+std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                           const Box &visible)
+{
+    constexpr std::int64_t kNear = std::int64_t(1) << 24;
+    const bool near = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2), std::int64_t(w)}) < kNear;
+    return near ? wideLineIn<std::int64_t>(x1, y1, x2, y2, w, visible) : wideLineIn<Wide>(x1, y1, x2, y2, w, visible);
 }
 
 // A figure whose row y within a box is rowOf(box, y): the outline is what the

@@ -181,6 +181,7 @@ private slots:
     void imageSurfaceDrawsAsThePainter_data();
     void imageSurfaceDrawsAsThePainter();
     void imageSurfaceLeavesOtherFormats();
+    void imageSurfaceFollowsTheImage();
 
     void controlPaintsIntoARecord();
     void controlFailureEndsThePaint();
@@ -432,7 +433,8 @@ void TestCanvas::wideLineBand()
 
 // The wide line is walked row by row; every direction, length and width up
 // to the clock's hands must give exactly the pixels of its definition, and so
-// must long lines seen through a small window far from their ends.
+// must long lines seen through a small window far from their ends, both with
+// ends near enough for 64-bit arithmetic and anywhere in the int range.
 void TestCanvas::wideLineIsEveryPixelOfItsBand()
 {
     const PixelSpans::Box around{-30, -30, 31, 31};
@@ -449,8 +451,9 @@ void TestCanvas::wideLineIsEveryPixelOfItsBand()
     }
 
     QRandomGenerator random(2005);
-    const auto coordinate = [&random] { return int(random.bounded(-(1 << 20), 1 << 20)); };
     for (int i = 0; i < 3000; ++i) {
+        const qint64 reach = i % 2 ? qint64(1) << 20 : qint64(1) << 29;   // the definition squares in 128 bits
+        const auto coordinate = [&] { return int(random.bounded(-reach, reach)); };
         const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
         const int w = int(random.bounded(2, 12));
         // A window of 40 x 30 on a point of the line, so that the band crosses it.
@@ -584,6 +587,40 @@ void TestCanvas::imageSurfaceLeavesOtherFormats()
     draw(surface, Shape::Rectangle, corners(3, 4, 40, 33), TPen{clBlack, 2, pmCopy}, clRed);
     draw(surface, Shape::Line, corners(3, 4, 40, 33), TPen{clBlack, 6, pmNotXor}, clRed);
     QCOMPARE(image, before);
+}
+
+// A surface kept from stroke to stroke reuses the runs of a line drawn again,
+// but never those worked out for an image of another size, and tells the box
+// of what it drew.
+void TestCanvas::imageSurfaceFollowsTheImage()
+{
+    const auto changed = [](const QImage &now, const QImage &before) {
+        QRect box;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != before.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const TPen pen{clAqua, 2, pmNotXor};
+    QImage image = noise(48, 40);
+    ImageCanvasSurface surface(image);
+    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
+    QCOMPARE(surface.takeTouched(), changed(image, noise(48, 40)));
+    QCOMPARE(surface.takeTouched(), QRect());
+    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
+    QCOMPARE(image, noise(48, 40));
+    surface.takeTouched();
+
+    image = noise(20, 16);
+    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
+    QImage byPainter = noise(20, 16);
+    {
+        QtCanvasSurface painter(&byPainter);
+        draw(painter, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
+    }
+    QCOMPARE(image, byPainter);
+    QCOMPARE(surface.takeTouched(), changed(image, noise(20, 16)));
 }
 
 void TestCanvas::controlPaintsIntoARecord()
