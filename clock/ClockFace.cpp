@@ -1,5 +1,7 @@
 #include "ClockFace.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 
 namespace ClockFace {
@@ -7,11 +9,13 @@ namespace ClockFace {
 namespace {
 
 // A cosine or sine times a whole-pixel length, rounded to nearest with ties to
-// even: nearbyint follows the default rounding mode, which the program never
-// changes. The product is far inside the int range for any client size.
+// even: rint follows the default rounding mode, which the program never
+// changes (and, unlike nearbyint, need not save and restore the floating-point
+// environment around it). The product is far inside the int range for any
+// client size.
 std::int32_t pixels(long double trig, std::int32_t length)
 {
-    return static_cast<std::int32_t>(std::nearbyint(trig * static_cast<long double>(length)));
+    return static_cast<std::int32_t>(std::rint(trig * static_cast<long double>(length)));
 }
 
 // The cosine and sine are taken of the angle as a double, in extended precision.
@@ -23,6 +27,27 @@ long double cosOf(double angle)
 long double sinOf(double angle)
 {
     return std::sin(static_cast<long double>(angle));
+}
+
+// The cosine and sine of a hand's angle, kept for the angles met lately: the
+// second hand comes back to the same sixty every minute, and each of them
+// costs an extended argument reduction.
+struct Direction
+{
+    std::uint64_t angleBits = 0;
+    bool known = false;
+    long double cos = 0;
+    long double sin = 0;
+};
+
+const Direction &directionOf(double angle)
+{
+    thread_local std::array<Direction, 256> kept;
+    const auto bits = std::bit_cast<std::uint64_t>(angle);
+    Direction &slot = kept[(bits * 0x9E3779B97F4A7C15u) >> 56];   // Fibonacci hashing
+    if (!slot.known || slot.angleBits != bits)
+        slot = {bits, true, cosOf(angle), sinOf(angle)};
+    return slot;
 }
 
 } // namespace
@@ -81,9 +106,9 @@ double hourAngle(std::uint16_t hour, std::uint16_t minute)
 HandStroke hand(std::int32_t x, std::int32_t y, std::int32_t tipLength, std::int32_t tailLength, double angle)
 {
     const double a = static_cast<double>(kThreeHalvesPi + angle);
-    const long double c = cosOf(a);
-    const long double s = sinOf(a);
-    return {{x - pixels(c, tailLength), y - pixels(s, tailLength)}, {x + pixels(c, tipLength), y + pixels(s, tipLength)}};
+    const Direction &d = directionOf(a);
+    return {{x - pixels(d.cos, tailLength), y - pixels(d.sin, tailLength)},
+            {x + pixels(d.cos, tipLength), y + pixels(d.sin, tipLength)}};
 }
 
 } // namespace ClockFace
