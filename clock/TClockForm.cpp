@@ -6,9 +6,12 @@
 #include "SystemClock.h"
 #include "TApplication.h"
 #include "TTimer.h"
+#include "X11Strokes.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 TClockForm *ClockForm = nullptr;
 
@@ -114,7 +117,7 @@ void TClockForm::DrawHand(std::int32_t X, std::int32_t Y, std::int32_t TipLength
 // face each second. The pen is the one FormPaint left.
 void TClockForm::MoveSecondHand()
 {
-    drawOnFace([this] {
+    drawOnFace(Show::strokes, [this] {
         const std::int32_t tail = ClockFace::secondTailLength(Radius);
         DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(PrevSecond));
         DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(Second));
@@ -125,34 +128,57 @@ void TClockForm::repaintFace()
 {
     if (!isVisible())
         return;
-    if (m_face.size() != size())
+    if (m_face.size() != size()) {
+        m_surface.reset();   // a surface may hold on to the old picture
         m_face = QImage(size(), QImage::Format_RGB32);
+    }
     m_face.fill(toQColor(color()));
-    drawOnFace([this] { TApplication::guard([this] { FormPaint(this); }); });
+    drawOnFace(Show::whole, [this] { TApplication::guard([this] { FormPaint(this); }); });
 }
 
 // Straight into the face's pixels: through a painter, the set-up of each run's
-// fill would cost a tick more than working out the two lines.
+// fill would cost a tick more than working out the two lines. On X11 the runs
+// go onto the window too, so that a tick needs no paint of the window.
 std::unique_ptr<CanvasSurface> TClockForm::openFace(QImage &face)
 {
-    return std::make_unique<ImageCanvasSurface>(face);
+    m_window = X11Strokes::open(this);
+    return std::make_unique<ImageCanvasSurface>(face, m_window.get());
 }
 
-void TClockForm::drawOnFace(const std::function<void()> &strokes)
+void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
 {
     if (!isVisible() || m_face.isNull()) {
         strokes();
         return;
     }
-    const std::unique_ptr<CanvasSurface> surface = openFace(m_face);
+    // The face's surface is kept from stroke to stroke: it remembers the runs
+    // of the hand it last drew, which are the ones the next tick takes away.
+    if (!m_surface)
+        m_surface = openFace(m_face);
     struct Detach
     {
         TCanvas &canvas;
         ~Detach() { canvas.setSurface(nullptr); }
     } detach{m_canvas};
-    m_canvas.setSurface(surface.get());
+    m_canvas.setSurface(m_surface.get());
     strokes();
-    update();
+
+    auto *image = dynamic_cast<ImageCanvasSurface *>(m_surface.get());
+    const QRect touched = image ? image->takeTouched() : rect();
+    if (show == Show::whole)
+        update();
+    else if (!m_window)
+        update(touched);
+}
+
+// The X server shows the strokes drawn straight onto the window, but Qt's own
+// copy of the window's picture lacks them; whatever Qt shows again from that
+// copy is painted afresh from the face first.
+bool TClockForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        update();
+    return TForm::eventFilter(watched, event);
 }
 
 // The face keeps one pixel per logical pixel, so that every not-xor stroke
@@ -170,6 +196,8 @@ void TClockForm::paintEvent(QPaintEvent *)
 void TClockForm::showEvent(QShowEvent *event)
 {
     TForm::showEvent(event);
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);   // installed once: a repeat moves it to the front
     repaintFace();
 }
 

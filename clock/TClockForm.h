@@ -11,6 +11,7 @@
 
 class CanvasSurface;
 class TTimer;
+class X11Strokes;
 
 // The analog clock window: a borderless blue face with twelve yellow dots, a
 // minute and an hour hand, and a second hand that the one-second timer moves.
@@ -45,8 +46,11 @@ public:
     void repaintFace();
 
 protected:
-    // Where strokes on the shown face go: a raster surface on the face image.
+    // Where strokes on the shown face go: a raster surface on the face image,
+    // opened at the first stroke on the shown window and kept.
     virtual std::unique_ptr<CanvasSurface> openFace(QImage &face);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -69,12 +73,18 @@ private:
     void DrawHand(std::int32_t X, std::int32_t Y, std::int32_t TipLength, std::int32_t TailLength, double angle);
     void MoveSecondHand();
 
+    // How the strokes reach the screen: the whole face through a paint of
+    // the window, or only the pixels they changed.
+    enum class Show { whole, strokes };
+
     // Runs strokes with the canvas on the face while the window is shown, and
-    // asks Qt to show the result; while hidden, with no surface.
-    void drawOnFace(const std::function<void()> &strokes);
+    // shows the result; while hidden, with no surface.
+    void drawOnFace(Show show, const std::function<void()> &strokes);
 
     TCanvas m_canvas;
     QImage m_face;
+    std::unique_ptr<X11Strokes> m_window;       // the window to draw on, on X11
+    std::unique_ptr<CanvasSurface> m_surface;   // on m_face
     bool m_pressed{false};
 };
 
