@@ -5,7 +5,7 @@
 #include <functional>
 
 // The program's two windows as start-up makes them (the main window first,
-// then the hidden clock window), on Qt's offscreen platform, in the Italian
+// then the hidden clock window), on the platform at hand, in the Italian
 // locale, with the system clock fixed at a moment the benchmark chooses. The
 // main window is shown and exposed. A TApplication must exist; the windows
 // live until it ends.

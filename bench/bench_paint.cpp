@@ -1,11 +1,13 @@
 // The clock window's tick within one minute, and one paint of the moon
 // picture, each against one full repaint of the clock face, measured in the
-// same run on Qt's offscreen platform with the program's real windows.
+// same run with the program's real windows in a private X server, where a
+// tick draws straight onto the window as it does for a user.
 //
-// The ratios with a target count the program's own drawing: the paint that
-// Qt then delivers to the window runs after each call, untimed, as the event
-// loop would run it. The same pair with that paint counted is shown too; what
-// it costs over a whole minute is bench_clockcpu's to judge.
+// The ratio with a target counts all that each takes to reach the window: a
+// full repaint with the paint of the whole window that Qt then delivers, a
+// tick with its strokes queued for the X server. The same pair without Qt's
+// paint is shown too; what the ticks cost over a whole minute is
+// bench_clockcpu's to judge.
 //
 // usage: bench_paint [rows file]
 
@@ -53,13 +55,13 @@ int main(int argc, char *argv[])
     ProgramWindows windows(combineDateTime(day, encodeTime(10, 8, 30, 0)), [](int) {});
     windows.showClock();
 
-    // Without a delivered paint the counted pair below would mean nothing.
+    // Without a delivered paint the counted pairs below would mean nothing.
     PaintCounter counter;
     ClockForm->installEventFilter(&counter);
-    ClockForm->TimerClockTimer(nullptr);
+    ClockForm->repaintFace();
     ProgramWindows::deliverPaints();
     if (counter.paints != 1) {
-        std::fprintf(stderr, "bench_paint: a tick's update reached the window as %d paints, not 1\n",
+        std::fprintf(stderr, "bench_paint: a full repaint reached the window as %d paints, not 1\n",
                      counter.paints);
         return 2;
     }
@@ -95,12 +97,12 @@ int main(int argc, char *argv[])
     std::printf("%-52s %8.3f\n", "clock tick within the same minute", tickNs / fullNs);
     std::printf("%-52s %8.3f\n", "moon paint", moonNs / fullNs);
     std::printf("%-52s %8.3f\n", "full clock repaint, its paint delivered", fullDeliveredNs / fullNs);
-    std::printf("%-52s %8.3f\n", "clock tick, its paint delivered", tickDeliveredNs / fullNs);
+    std::printf("%-52s %8.3f\n", "clock tick, any paint delivered", tickDeliveredNs / fullNs);
 
     BenchRows rows;
-    rows.add("Clock tick within the same minute / full clock repaint", tickNs / fullNs, BenchRows::Bound::atMost,
-             1.0 / 20);
+    rows.add("Clock tick within the same minute / full clock repaint, each as it reaches the window",
+             tickDeliveredNs / fullDeliveredNs, BenchRows::Bound::atMost, 1.0 / 20);
+    rows.add("Clock tick / full clock repaint, the program's drawing alone", tickNs / fullNs);
     rows.add("Moon paint / full clock repaint", moonNs / fullNs);
-    rows.add("Clock tick / full clock repaint, each with Qt's paint of the window", tickDeliveredNs / fullDeliveredNs);
     return rows.finish(argc > 1 ? argv[1] : std::string());
 }
