@@ -197,7 +197,7 @@ void TClockForm::showEvent(QShowEvent *event)
 {
     TForm::showEvent(event);
     if (windowHandle())
-        windowHandle()->installEventFilter(this);   // installed once: a repeat moves it to the front
+        windowHandle()->installEventFilter(this);   // installing it again replaces the first
     repaintFace();
 }
 
