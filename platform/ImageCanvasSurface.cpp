@@ -34,13 +34,11 @@ void ImageCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen
 
 void ImageCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
-    const int width = std::max(pen.width, 1);
-    Line wanted{x1, y1, x2, y2, width, visible(), {}};
-    auto kept = std::find(m_lines.begin(), m_lines.end(), wanted);
+    const LineKey key{x1, y1, x2, y2, std::max(pen.width, 1), visible()};
+    auto kept = std::find_if(m_lines.begin(), m_lines.end(), [&key](const Line &line) { return line.key == key; });
     if (kept == m_lines.end()) {
-        wanted.spans = PixelSpans::line(x1, y1, x2, y2, width, wanted.visible);
         kept = m_lines.begin() + m_nextLine;
-        *kept = std::move(wanted);
+        *kept = {key, PixelSpans::line(x1, y1, x2, y2, key.width, key.visible)};
         m_nextLine = (m_nextLine + 1) % m_lines.size();
     }
     fill(kept->spans, pen.color, pen.mode);

@@ -39,16 +39,16 @@ private:
 
     // A moving figure is taken away under not-xor by drawing it again, so
     // the runs of the last two lines are kept for the next two.
-    struct Line
+    struct LineKey
     {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
         PixelSpans::Box visible;
+        bool operator==(const LineKey &) const = default;
+    };
+    struct Line
+    {
+        LineKey key;
         std::vector<PixelSpans::Span> spans;
-        bool operator==(const Line &other) const
-        {
-            return x1 == other.x1 && y1 == other.y1 && x2 == other.x2 && y2 == other.y2 && width == other.width
-                   && visible == other.visible;
-        }
     };
     std::array<Line, 2> m_lines;
     std::size_t m_nextLine = 0;

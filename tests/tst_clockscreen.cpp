@@ -1,6 +1,8 @@
-// The clock window on a real X server: what the server shows must be the
-// face the window keeps, pixel for pixel, after ticks drawn straight onto the
-// window and after a part of it was covered and shown again.
+// What the screen shows of the clock window must be the face the window
+// keeps, pixel for pixel, after ticks and after a part of it was covered and
+// shown again. Run twice: in an X server, where a tick draws straight onto
+// the window, and on the offscreen platform, where it repaints only the box
+// its strokes touched.
 
 #include "DateValue.h"
 #include "SystemClock.h"
@@ -12,13 +14,12 @@
 #include <QTest>
 #include <QWidget>
 
-class TestClockX11 : public QObject
+class TestClockScreen : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanup();
     void ticksReachTheScreen();
     void uncoveredPartShowsTheFace();
 
@@ -27,7 +28,7 @@ private:
     {
         m_now = combineDateTime(encodeDate(2005, 4, 2), encodeTime(10, minute, second, 0));
     }
-    // The window as the server shows it, against the window's own paint of
+    // The window as the screen shows it, against the window's own paint of
     // its face.
     static bool screenShowsFace(TClockForm &form)
     {
@@ -40,19 +41,12 @@ private:
     TDateValue m_now = 0;
 };
 
-void TestClockX11::initTestCase()
+void TestClockScreen::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server");
     SystemClock::setNowSource([this] { return m_now; });
 }
 
-void TestClockX11::cleanup()
-{
-    QTest::qWait(10);
-}
-
-void TestClockX11::ticksReachTheScreen()
+void TestClockScreen::ticksReachTheScreen()
 {
     setSecond(8, 30);
     TClockForm form;
@@ -73,10 +67,10 @@ void TestClockX11::ticksReachTheScreen()
     QVERIFY(screenShowsFace(form));
 }
 
-// Strokes drawn while another window covers the clock reach only its shown
-// part; when the cover goes, the server asks for the rest, which Qt alone
-// would fill from a copy taken before those strokes.
-void TestClockX11::uncoveredPartShowsTheFace()
+// On X11, strokes drawn while another window covers the clock reach only its
+// shown part; when the cover goes, the server asks for the rest, which Qt
+// alone would fill from a copy taken before those strokes.
+void TestClockScreen::uncoveredPartShowsTheFace()
 {
     setSecond(8, 10);
     TClockForm form;
@@ -99,5 +93,5 @@ void TestClockX11::uncoveredPartShowsTheFace()
     QVERIFY(screenShowsFace(form));
 }
 
-QTEST_MAIN(TestClockX11)
-#include "tst_clockx11.moc"
+QTEST_MAIN(TestClockScreen)
+#include "tst_clockscreen.moc"
