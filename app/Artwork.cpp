@@ -1,6 +1,6 @@
 #include "Artwork.h"
 
-#include "GlyphStrip.h"
+#include "painting/GlyphStrip.h"
 
 namespace {
 

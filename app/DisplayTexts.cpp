@@ -1,7 +1,7 @@
 #include "DisplayTexts.h"
 
 #include "CalendarRules.h"
-#include "DateForms.h"
+#include "dates/DateForms.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,8 +28,8 @@ Verdict leapVerdict(int year)
 {
     const QString head = u"Il "_s + QString::number(year) + u" "_s;
     if (IsLeap(std::uint16_t(year)))
-        return {head + u" è bisestile"_s, clRed};
-    return {head + u"non è bisestile"_s, clBlack};
+        return {head + u" è bisestile"_s, true};
+    return {head + u"non è bisestile"_s, false};
 }
 
 // The start-up wording tests the rule's steps in order and has its own
@@ -38,10 +38,10 @@ Verdict startupVerdict(int year)
 {
     const QString head = u"Il "_s + QString::number(year) + u" "_s;
     if (year % 4 != 0)
-        return {head + u" non è bisetile"_s, clBlack};
+        return {head + u" non è bisetile"_s, false};
     if (year % 100 != 0 || year % 400 == 0)
-        return {head + u" è bisestile"_s, clRed};
-    return {head + u" non è bisestile"_s, clBlack};
+        return {head + u" è bisestile"_s, true};
+    return {head + u" non è bisestile"_s, false};
 }
 
 } // namespace DisplayTexts

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Colors.h"
-#include "DateValue.h"
+#include "dates/DateValue.h"
 
 #include <QString>
 
@@ -13,7 +12,7 @@ namespace DisplayTexts {
 struct Verdict
 {
     QString line;   // "Il <year> ..."
-    TColor color;   // red for a leap year, black otherwise
+    bool leap;      // the window shows a leap year's verdict in red
 };
 
 // "Settimana Nr:.. <week> dell'anno <year>"

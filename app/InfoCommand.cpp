@@ -1,9 +1,9 @@
 #include "InfoCommand.h"
 
-#include "DateForms.h"
 #include "DisplayTexts.h"
 #include "MoonPhase.h"
-#include "SystemClock.h"
+#include "dates/DateForms.h"
+#include "dates/SystemClock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateValue.h"
+#include "dates/DateValue.h"
 
 #include <QString>
 #include <QStringList>

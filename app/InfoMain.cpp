@@ -1,4 +1,4 @@
-#include "DateForms.h"
+#include "dates/DateForms.h"
 #include "InfoCommand.h"
 
 #include <QCoreApplication>

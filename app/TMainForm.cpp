@@ -1,19 +1,20 @@
 #include "TMainForm.h"
 
 #include "Artwork.h"
-#include "Fonts.h"
 #include "ContactAddress.h"
-#include "DateForms.h"
 #include "DisplayTexts.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
 #include "TClockForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
+#include "controls/TLabel.h"
+#include "controls/TMemo.h"
+#include "controls/TPanel.h"
+#include "dates/DateForms.h"
+#include "dates/SystemClock.h"
+#include "kernel/Fonts.h"
+#include "kernel/Guard.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -105,7 +106,7 @@ TMainForm::TMainForm(QWidget *parent)
 {
     loadDescription();
     describeForScreenReaders();
-    TApplication::guard([this] { FormCreate(this); });
+    Guard::run([this] { FormCreate(this); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -324,7 +325,7 @@ void TMainForm::FormCreate(QObject *)
     Memo2->clearLines();
     Memo2->addLine(DisplayTexts::leapHeading());
     const DisplayTexts::Verdict verdict = DisplayTexts::startupVerdict(year);
-    Memo2->setFontColor(verdict.color);
+    Memo2->setFontColor(verdict.leap ? clRed : clBlack);
     Memo2->addLine(verdict.line);
 }
 
@@ -343,7 +344,7 @@ void TMainForm::Calendar1Change(QObject *)
     Memo2->clearLines();
     Memo2->addLine(DisplayTexts::leapHeading());
     const DisplayTexts::Verdict verdict = DisplayTexts::leapVerdict(Calendar1->year());
-    Memo2->setFontColor(verdict.color);
+    Memo2->setFontColor(verdict.leap ? clRed : clBlack);
     Memo2->addLine(verdict.line);
 }
 

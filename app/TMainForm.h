@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TForm.h"
+#include "application/TForm.h"
 
 class QObject;
 class TBitBtn;

@@ -1,6 +1,6 @@
 #include "Artwork.h"
-#include "DateForms.h"
-#include "TApplication.h"
+#include "dates/DateForms.h"
+#include "application/TApplication.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
 

@@ -1,10 +1,10 @@
 #include "ProgramWindows.h"
 
-#include "DateForms.h"
-#include "SystemClock.h"
-#include "TApplication.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
+#include "application/TApplication.h"
+#include "dates/DateForms.h"
+#include "dates/SystemClock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,7 +6,7 @@
 
 #include "BenchRows.h"
 #include "CalendarRules.h"
-#include "DateValue.h"
+#include "dates/DateValue.h"
 
 #include <chrono>
 #include <cstdint>

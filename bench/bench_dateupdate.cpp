@@ -15,11 +15,11 @@
 #include "ProgramWindows.h"
 #include "Stopwatch.h"
 
-#include "DateValue.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TCalendar.h"
 #include "TMainForm.h"
+#include "application/TApplication.h"
+#include "controls/TCalendar.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
 
 #include <chrono>
 #include <cstdio>

@@ -15,11 +15,11 @@
 #include "ProgramWindows.h"
 #include "Stopwatch.h"
 
-#include "DateValue.h"
-#include "TApplication.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
 #include "TMoon.h"
+#include "application/TApplication.h"
+#include "dates/DateValue.h"
 
 #include <QEvent>
 #include <QImage>

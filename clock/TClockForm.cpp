@@ -1,17 +1,14 @@
 #include "TClockForm.h"
 
 #include "ClockFace.h"
-#include "DateValue.h"
-#include "ImageCanvasSurface.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TTimer.h"
-#include "X11Strokes.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "kernel/Guard.h"
+#include "kernel/TTimer.h"
+#include "painting/ImageCanvasSurface.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 TClockForm *ClockForm = nullptr;
 
@@ -32,7 +29,7 @@ TClockForm::TClockForm(QWidget *parent)
     TimerClock = new TTimer(this);
     TimerClock->setOnTimer([this](QObject *sender) { TimerClockTimer(sender); });
 
-    TApplication::guard([this] { FormCreate(this); });
+    Guard::run([this] { FormCreate(this); });
 }
 
 TClockForm::~TClockForm() = default;
@@ -133,16 +130,14 @@ void TClockForm::repaintFace()
         m_face = QImage(size(), QImage::Format_RGB32);
     }
     m_face.fill(toQColor(color()));
-    drawOnFace(Show::whole, [this] { TApplication::guard([this] { FormPaint(this); }); });
+    drawOnFace(Show::whole, [this] { Guard::run([this] { FormPaint(this); }); });
 }
 
 // Straight into the face's pixels: through a painter, the set-up of each run's
-// fill would cost a tick more than working out the two lines. On X11 the runs
-// go onto the window too, so that a tick needs no paint of the window.
+// fill would cost a tick more than working out the two lines.
 std::unique_ptr<CanvasSurface> TClockForm::openFace(QImage &face)
 {
-    m_window = X11Strokes::open(this);
-    return std::make_unique<ImageCanvasSurface>(face, m_window.get());
+    return std::make_unique<ImageCanvasSurface>(face);
 }
 
 void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
@@ -167,18 +162,8 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
     const QRect touched = image ? image->takeTouched() : rect();
     if (show == Show::whole)
         update();
-    else if (!m_window)
+    else
         update(touched);
-}
-
-// The X server shows the strokes drawn straight onto the window, but Qt's own
-// copy of the window's picture lacks them; whatever Qt shows again from that
-// copy is painted afresh from the face first.
-bool TClockForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        update();
-    return TForm::eventFilter(watched, event);
 }
 
 // The face keeps one pixel per logical pixel, so that every not-xor stroke
@@ -196,15 +181,13 @@ void TClockForm::paintEvent(QPaintEvent *)
 void TClockForm::showEvent(QShowEvent *event)
 {
     TForm::showEvent(event);
-    if (windowHandle())
-        windowHandle()->installEventFilter(this);   // installing it again replaces the first
     repaintFace();
 }
 
 void TClockForm::resizeEvent(QResizeEvent *event)
 {
     TForm::resizeEvent(event);
-    TApplication::guard([this] { FormResize(this); });
+    Guard::run([this] { FormResize(this); });
 }
 
 // A click is a press and a release of the left button on the window.
@@ -222,5 +205,5 @@ void TClockForm::mouseReleaseEvent(QMouseEvent *event)
         m_pressed = false;
     TForm::mouseReleaseEvent(event);
     if (click)
-        TApplication::guard([this] { FormClick(this); });
+        Guard::run([this] { FormClick(this); });
 }

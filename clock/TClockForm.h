@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TCanvas.h"
-#include "TForm.h"
+#include "application/TForm.h"
+#include "painting/TCanvas.h"
 
 #include <QImage>
 
@@ -11,7 +11,6 @@
 
 class CanvasSurface;
 class TTimer;
-class X11Strokes;
 
 // The analog clock window: a borderless blue face with twelve yellow dots, a
 // minute and an hour hand, and a second hand that the one-second timer moves.
@@ -50,8 +49,6 @@ protected:
     // opened at the first stroke on the shown window and kept.
     virtual std::unique_ptr<CanvasSurface> openFace(QImage &face);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -83,7 +80,6 @@ private:
 
     TCanvas m_canvas;
     QImage m_face;
-    std::unique_ptr<X11Strokes> m_window;       // the window to draw on, on X11
     std::unique_ptr<CanvasSurface> m_surface;   // on m_face
     bool m_pressed{false};
 };

@@ -1,7 +1,7 @@
 #include "MoonDisc.h"
 
 #include "MoonPhase.h"
-#include "PlatformError.h"
+#include "dates/PlatformError.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "painting/Colors.h"
 
 #include <cstdint>
 #include <vector>

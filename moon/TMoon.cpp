@@ -1,9 +1,9 @@
 #include "TMoon.h"
 
-#include "DateForms.h"
 #include "MoonDisc.h"
 #include "MoonPhase.h"
-#include "SystemClock.h"
+#include "dates/DateForms.h"
+#include "dates/SystemClock.h"
 
 TMoon::TMoon(QWidget *owner)
     : TGraphicControl(owner)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colors.h"
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
+#include "painting/Colors.h"
 
 #include <QString>
 

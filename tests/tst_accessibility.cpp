@@ -1,16 +1,16 @@
-#include "Accessibility.h"
-#include "DateForms.h"
-#include "DateValue.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
+#include "kernel/Accessibility.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
-#include "TLabel.h"
+#include "controls/TLabel.h"
 #include "TMainForm.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "controls/TPanel.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -400,5 +400,13 @@ void TestAccessibility::moonSaysItsPhase()
     QCOMPARE(face(u"Moon1"_s)->text(QAccessible::Name), words);
 }
 
-QTEST_MAIN(TestAccessibility)
+// The application object is what teaches Qt how our controls look to a
+// screen reader.
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    TestAccessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_accessibility.moc"

@@ -1,9 +1,9 @@
-#include "DateForms.h"
-#include "DateValue.h"
-#include "PlatformError.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TCalendar.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
+#include "dates/SystemClock.h"
+#include "kernel/Guard.h"
+#include "controls/TCalendar.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -123,7 +123,7 @@ void TestCalendar::init()
 {
     // 2 April 2005, 15:20:49.
     SystemClock::setNowSource([] { return combineDateTime(date(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
-    TApplication::setErrorSink([this](const QString &text) { m_errors << text; });
+    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
     m_changes.clear();
     m_errors.clear();
 }
@@ -133,7 +133,7 @@ void TestCalendar::cleanup()
     m_window.reset();
     m_grid = nullptr;
     SystemClock::setNowSource({});
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
 }
 
 void TestCalendar::makeGrid(TDateValue start, bool shown)

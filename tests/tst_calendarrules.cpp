@@ -1,6 +1,6 @@
 #include "CalendarRules.h"
-#include "DateValue.h"
-#include "PlatformError.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
 
 #include <QtTest>
 

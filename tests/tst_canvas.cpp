@@ -1,12 +1,12 @@
-#include "CanvasSurface.h"
-#include "ImageCanvasSurface.h"
-#include "PixelSpans.h"
-#include "PlatformError.h"
-#include "QtCanvasSurface.h"
-#include "RecordingSurface.h"
-#include "TApplication.h"
-#include "TCanvas.h"
-#include "TGraphicControl.h"
+#include "painting/CanvasSurface.h"
+#include "painting/ImageCanvasSurface.h"
+#include "painting/PixelSpans.h"
+#include "dates/PlatformError.h"
+#include "painting/QtCanvasSurface.h"
+#include "shared/RecordingSurface.h"
+#include "kernel/Guard.h"
+#include "painting/TCanvas.h"
+#include "controls/TGraphicControl.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -195,12 +195,12 @@ private:
 void TestCanvas::init()
 {
     m_reports.clear();
-    TApplication::setErrorSink([this](const QString &text) { m_reports << text; });
+    Guard::setErrorSink([this](const QString &text) { m_reports << text; });
 }
 
 void TestCanvas::cleanup()
 {
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
 }
 
 void TestCanvas::stateStaysAsLastSet()

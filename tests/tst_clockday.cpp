@@ -1,7 +1,7 @@
-#include "DateValue.h"
-#include "SystemClock.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
 #include "TClockForm.h"
-#include "TTimer.h"
+#include "kernel/TTimer.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "TClockForm.h"
 
-#include "DateValue.h"
-#include "QtCanvasSurface.h"
-#include "RecordingSurface.h"
-#include "SystemClock.h"
-#include "TTimer.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "kernel/TTimer.h"
+#include "painting/QtCanvasSurface.h"
+#include "shared/RecordingSurface.h"
 
 #include <QScreen>
 #include <QtTest>

@@ -4,10 +4,10 @@
 // the window, and on the offscreen platform, where it repaints only the box
 // its strokes touched.
 
-#include "DateValue.h"
-#include "SystemClock.h"
 #include "TClockForm.h"
-#include "TTimer.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "kernel/TTimer.h"
 
 #include <QGuiApplication>
 #include <QScreen>

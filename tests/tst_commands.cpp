@@ -1,16 +1,17 @@
 #include "CalendarRules.h"
-#include "Colors.h"
-#include "DateForms.h"
-#include "DateValue.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
+#include "kernel/Guard.h"
+#include "painting/Colors.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "controls/TPanel.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -90,7 +91,7 @@ void TestCommands::init()
 {
     m_today = date(2005, 4, 2);
     m_errors.clear();
-    TApplication::setErrorSink([this](const QString &text) { m_errors << text; });
+    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
     m_pauses = 0;
     m_form = std::make_unique<TMainForm>();
     MainForm = m_form.get();
@@ -109,7 +110,7 @@ void TestCommands::cleanup()
     TApplication::setMainForm(nullptr);
     m_form.reset();
     ClockForm->hide();
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
 }
 
 void TestCommands::cleanupTestCase()

@@ -1,13 +1,14 @@
-#include "ButtonFace.h"
-#include "Fonts.h"
-#include "GlyphStrip.h"
-#include "PlatformError.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TPanel.h"
+#include "painting/ButtonFace.h"
+#include "kernel/Fonts.h"
+#include "kernel/Guard.h"
+#include "painting/GlyphStrip.h"
+#include "dates/PlatformError.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "application/TForm.h"
+#include "controls/TLabel.h"
+#include "controls/TMemo.h"
+#include "controls/TPanel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -141,12 +142,12 @@ private:
 void TestControls::init()
 {
     m_errors.clear();
-    TApplication::setErrorSink([this](const QString &text) { m_errors << text; });
+    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
 }
 
 void TestControls::cleanup()
 {
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
     TApplication::setHintColor(clInfoBk);
     QToolTip::hideText();
 }

@@ -1,6 +1,6 @@
-#include "DateForms.h"
-#include "DateValue.h"
-#include "PlatformError.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

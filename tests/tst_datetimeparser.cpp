@@ -1,5 +1,5 @@
-#include "DateTimeParser.h"
-#include "DateValue.h"
+#include "dates/DateTimeParser.h"
+#include "dates/DateValue.h"
 
 #include <QtTest>
 

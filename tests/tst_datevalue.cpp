@@ -1,5 +1,5 @@
-#include "DateValue.h"
-#include "PlatformError.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
 
 #include <QtTest>
 

@@ -6,17 +6,18 @@
 // block of 2 x 2, never smoothed into its neighbours. Text is drawn by the
 // font engine at the finer resolution and is left out of the comparison.
 
-#include "DateForms.h"
-#include "DateValue.h"
-#include "MonthGrid.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
 #include "TMoon.h"
-#include "TTimer.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/MonthGrid.h"
+#include "dates/SystemClock.h"
+#include "kernel/Guard.h"
+#include "kernel/TTimer.h"
 
 #include <QRegion>
 #include <QtTest>
@@ -164,7 +165,7 @@ void TestHighDpi::initTestCase()
 void TestHighDpi::init()
 {
     m_errors.clear();
-    TApplication::setErrorSink([this](const QString &text) { m_errors << text; });
+    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
     m_form = std::make_unique<TMainForm>();
     MainForm = m_form.get();
     ClockForm = new TClockForm();
@@ -181,7 +182,7 @@ void TestHighDpi::cleanup()
     ClockForm = nullptr;
     MainForm = nullptr;
     m_form.reset();
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
     TApplication::setMainForm(nullptr);
 }
 

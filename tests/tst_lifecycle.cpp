@@ -1,13 +1,14 @@
 #include "Artwork.h"
 #include "ContactAddress.h"
-#include "DateForms.h"
-#include "DateValue.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
+#include "kernel/Guard.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -61,7 +62,7 @@ void acceptBoxWhenOpen(int &boxes)
 void TestLifecycle::startCommandsShutdown()
 {
     QStringList errors;
-    TApplication::setErrorSink([&errors](const QString &text) { errors << text; });
+    Guard::setErrorSink([&errors](const QString &text) { errors << text; });
     QDesktopServices::setUrlHandler(u"mailto"_s, this, "openMail");
 
     MainForm = TApplication::createForm<TMainForm>();
@@ -102,7 +103,7 @@ void TestLifecycle::startCommandsShutdown()
     QCOMPARE(MainForm->Calendar1->gridDate(), encodeDate(2005, 4, 2));
 
     QDesktopServices::unsetUrlHandler(u"mailto"_s);
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
 }
 
 // As main() starts the program, on 2 April 2005 in the Italian locale, with

@@ -1,16 +1,17 @@
 #include "Artwork.h"
-#include "DateValue.h"
-#include "PlatformError.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
-#include "TLabel.h"
+#include "controls/TLabel.h"
 #include "TMainForm.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "controls/TPanel.h"
+#include "kernel/Guard.h"
 
 #include <QFontInfo>
 #include <QSet>
@@ -149,7 +150,7 @@ void TestMainForm::initTestCase()
 void TestMainForm::init()
 {
     m_errors.clear();
-    TApplication::setErrorSink([this](const QString &text) { m_errors << text; });
+    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
     m_form = std::make_unique<TMainForm>();
     MainForm = m_form.get();
 }
@@ -159,7 +160,7 @@ void TestMainForm::cleanup()
     MainForm = nullptr;
     m_form.reset();
     ClockForm->hide();
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
     TApplication::setMainForm(nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "MonthGrid.h"
+#include "dates/MonthGrid.h"
 
 #include <QDate>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "DateForms.h"
-#include "DateValue.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
 #include "MoonPhase.h"
-#include "RecordingSurface.h"
-#include "SystemClock.h"
-#include "TApplication.h"
+#include "shared/RecordingSurface.h"
+#include "dates/SystemClock.h"
+#include "kernel/Guard.h"
 #include "TMoon.h"
 
 #include <QImage>
@@ -191,13 +191,13 @@ void TestMoon::initTestCase()
 void TestMoon::init()
 {
     m_reports.clear();
-    TApplication::setErrorSink([this](const QString &t) { m_reports << t; });
+    Guard::setErrorSink([this](const QString &t) { m_reports << t; });
     SystemClock::setNowSource([] { return at(2005, 4, 2, 15, 20, 49, 500); });
 }
 
 void TestMoon::cleanup()
 {
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
     SystemClock::setNowSource({});
 }
 

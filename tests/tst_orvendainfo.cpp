@@ -1,14 +1,14 @@
-#include "DateForms.h"
-#include "DateValue.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
 #include "InfoCommand.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TCalendar.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "controls/TPanel.h"
 
 #include <QFileInfo>
 #include <QProcess>

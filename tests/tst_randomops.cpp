@@ -1,17 +1,18 @@
-#include "Colors.h"
-#include "DateForms.h"
-#include "DateValue.h"
-#include "MonthGrid.h"
-#include "PlatformError.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TCalendar.h"
+#include "painting/Colors.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/MonthGrid.h"
+#include "dates/PlatformError.h"
+#include "dates/SystemClock.h"
+#include "application/TApplication.h"
+#include "controls/TBitBtn.h"
+#include "controls/TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "TMoon.h"
-#include "TPanel.h"
+#include "controls/TPanel.h"
+#include "kernel/Guard.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -463,7 +464,7 @@ void TestRandomOps::initTestCase()
     DateForms::setCurrent(kItalian);
     SystemClock::setNowSource([this] { return combineDateTime(valueOf(m_today), encodeTime(10, 8, 30, 0)); });
     SystemClock::setPauseSink([this](int) { ++m_pauses; });
-    TApplication::setErrorSink([this](const QString &text) {
+    Guard::setErrorSink([this](const QString &text) {
         m_reports << text;
         m_reportedOn << (m_form ? m_form->Calendar1->gridDate() : 0.0);
     });
@@ -486,7 +487,7 @@ void TestRandomOps::cleanupTestCase()
     closeWindow();
     delete ClockForm;
     ClockForm = nullptr;
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
     SystemClock::setNowSource({});
     SystemClock::setPauseSink({});
 }

@@ -1,5 +1,5 @@
-#include "TApplication.h"
-#include "TTimer.h"
+#include "kernel/Guard.h"
+#include "kernel/TTimer.h"
 
 #include <QtTest>
 
@@ -76,7 +76,7 @@ void TestTTimer::tickCallsHandlerWithTimerAsSender()
 void TestTTimer::failingTickIsReportedAndTicksGoOn()
 {
     QStringList reports;
-    TApplication::setErrorSink([&](const QString &text) { reports << text; });
+    Guard::setErrorSink([&](const QString &text) { reports << text; });
 
     TTimer timer;
     int ticks = 0;
@@ -86,7 +86,7 @@ void TestTTimer::failingTickIsReportedAndTicksGoOn()
     });
     timer.timer();
     timer.timer();
-    TApplication::setErrorSink({});
+    Guard::setErrorSink({});
 
     QCOMPARE(ticks, 2);
     QCOMPARE(reports, QStringList{QStringLiteral("Invalid floating point operation.")});

@@ -15,12 +15,13 @@
 // UseCurrentDate. Moves by keys, wheel and mouse stay in the month and raise
 // one OnChange per landing on another day.
 
-#include "DateForms.h"
-#include "DateValue.h"
-#include "PlatformError.h"
-#include "SystemClock.h"
-#include "TApplication.h"
-#include "TCalendar.h"
+#include "application/TApplication.h"
+#include "controls/TCalendar.h"
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/PlatformError.h"
+#include "dates/SystemClock.h"
+#include "kernel/Guard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -278,7 +279,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
     SystemClock::setNowSource([] { return encodeDate(2005, 4, 2) + 0.75; });
     SystemClock::setPauseSink([](int) {});
-    TApplication::setErrorSink([](const QString &message) { boxMessages.push_back(message); });
+    Guard::setErrorSink([](const QString &message) { boxMessages.push_back(message); });
     host = new QWidget;
     host->resize(431, 379);
     host->show();

@@ -1,0 +1,411 @@
+#include "controls/TCalendar.h"
+
+#include "dates/DateForms.h"
+#include "dates/PlatformError.h"
+#include "dates/SystemClock.h"
+#include "kernel/Accessibility.h"
+#include "kernel/Guard.h"
+#include "painting/Bevel.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWheelNotch = 120;   // eighths of a degree per step of a common wheel
+
+std::optional<GridKey> gridKey(const QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Left: return GridKey::Left;
+    case Qt::Key_Right: return GridKey::Right;
+    case Qt::Key_Up: return GridKey::Up;
+    case Qt::Key_Down: return GridKey::Down;
+    case Qt::Key_PageUp: return GridKey::PageUp;
+    case Qt::Key_PageDown: return GridKey::PageDown;
+    case Qt::Key_Home: return ctrl ? GridKey::FirstDay : GridKey::Home;
+    case Qt::Key_End: return ctrl ? GridKey::LastDay : GridKey::End;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+TCalendar::TCalendar(QWidget *parent)
+    : QWidget(parent)
+    , m_date(static_cast<TDateValue>(wholeDays(SystemClock::now())))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // paintGrid covers every pixel of the control.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_selectedDay = day();
+}
+
+void TCalendar::setGridDate(TDateValue date)
+{
+    static const TDateValue first = encodeDate(1, 1, 1);
+    static const TDateValue last = encodeDate(9999, 12, 31);
+    // The whole part counts the days, also before 1899 (see TDateValue).
+    const TDateValue whole = std::isfinite(date) ? std::trunc(date) : first - 1;
+    if (whole < first || whole > last)
+        throw PlatformError(kInvalidDateEncode);
+    store(whole);
+}
+
+int TCalendar::year() const
+{
+    return decodeDate(m_date).year;
+}
+
+int TCalendar::month() const
+{
+    return decodeDate(m_date).month;
+}
+
+int TCalendar::day() const
+{
+    return decodeDate(m_date).day;
+}
+
+void TCalendar::setYear(int year)
+{
+    const DateParts d = decodeDate(m_date);
+    if (year <= 0 || year == d.year)
+        return;
+    writeParts(year, d.month, d.day);
+}
+
+void TCalendar::setMonth(int month)
+{
+    const DateParts d = decodeDate(m_date);
+    if (month <= 0 || month == d.month || month > 12)
+        return;
+    writeParts(d.year, month, d.day);
+}
+
+void TCalendar::setDay(int day)
+{
+    const DateParts d = decodeDate(m_date);
+    if (day <= 0 || day == d.day || day > daysInMonth(d.year, d.month))
+        return;
+    writeParts(d.year, d.month, day);
+}
+
+// The date is built before anything changes, so a failing build leaves the
+// grid exactly as it was.
+void TCalendar::writeParts(int year, int month, int day)
+{
+    const TDateValue date = encodeDate(year, month, day);
+    m_useCurrentDate = false;
+    store(date);
+}
+
+void TCalendar::store(TDateValue date)
+{
+    const DateParts before = decodeDate(m_date);
+    const DateParts after = decodeDate(date);
+    const bool newMonth = before.year != after.year || before.month != after.month;
+    // A key or the mouse has moved the selection to the day already.
+    const bool moved = newMonth || m_selectedDay != after.day;
+    m_date = date;
+    m_selectedDay = after.day;
+    repaint();
+    if (moved)
+        announceSelection(newMonth);
+    raiseChange();
+}
+
+// A screen reader hears of the move before the change handler runs, which
+// may take its time.
+void TCalendar::announceSelection(bool newLayout)
+{
+    if (newLayout) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        Accessibility::announce(reset);
+    }
+    const int child = MonthGrid::cellIndex(selectedCell());
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    Accessibility::announce(selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        Accessibility::announce(focus);
+    }
+}
+
+void TCalendar::raiseChange()
+{
+    if (m_onChange)
+        Guard::run([this] { m_onChange(this); });
+}
+
+void TCalendar::setUseCurrentDate(bool use)
+{
+    m_useCurrentDate = use;
+    repaint();
+}
+
+void TCalendar::setStartOfWeek(int weekday)
+{
+    if (weekday < 0 || weekday > 6)
+        return;
+    m_startOfWeek = weekday;
+    repaint();
+    announceSelection(true);
+}
+
+void TCalendar::setGridLineWidth(int width)
+{
+    if (width < 0)
+        return;
+    m_gridLineWidth = width;
+    repaint();
+}
+
+void TCalendar::setColor(TColor color)
+{
+    m_color = color;
+    repaint();
+}
+
+void TCalendar::setHeadingColor(TColor color)
+{
+    m_headingColor = color;
+    repaint();
+}
+
+void TCalendar::setFontColor(TColor color)
+{
+    m_fontColor = color;
+    repaint();
+}
+
+void TCalendar::StepMonth(int delta)
+{
+    const DateParts d = decodeDate(m_date);
+    // Months counted from January of the year 0, wide enough for any delta.
+    const std::int64_t target = std::int64_t(d.year) * 12 + (d.month - 1) + delta;
+    if (target < 12 || target >= 10000 * 12)
+        throw PlatformError(kInvalidDateEncode);
+    const int y2 = int(target / 12);        // [1, 9999]
+    const int m2 = int(target % 12) + 1;    // [1, 12]
+    setGridDate(encodeDate(y2, m2, std::min(d.day, daysInMonth(y2, m2))));
+}
+
+void TCalendar::StepYear(int delta)
+{
+    if (delta == 0)
+        return;
+    const DateParts d = decodeDate(m_date);
+    if (d.month == 2 && d.day == 29)
+        setDay(28);
+    // 0 and 10000 stand for every year beyond either end: the first is
+    // ignored by the write, the second fails in it.
+    setYear(int(std::clamp<std::int64_t>(std::int64_t(d.year) + delta, 0, 10000)));
+}
+
+MonthGrid TCalendar::layout() const
+{
+    const DateParts d = decodeDate(m_date);
+    return MonthGrid::forMonth(d.year, d.month, m_startOfWeek);
+}
+
+GridCell TCalendar::selectedCell() const
+{
+    return layout().cellOf(m_selectedDay);
+}
+
+QRect TCalendar::clientRect() const
+{
+    return rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+}
+
+QSize TCalendar::cellSize() const
+{
+    return MonthGrid::cellSize(clientRect().size(), m_gridLineWidth);
+}
+
+QRect TCalendar::cellRect(GridCell cell) const
+{
+    return MonthGrid::cellRect(cell, cellSize(), m_gridLineWidth).translated(clientRect().topLeft());
+}
+
+std::optional<GridCell> TCalendar::cellUnder(QPointF position) const
+{
+    const QPoint point(qFloor(position.x()), qFloor(position.y()));
+    if (!clientRect().contains(point))
+        return std::nullopt;
+    return MonthGrid::cellAt(point - clientRect().topLeft(), cellSize(), m_gridLineWidth);
+}
+
+void TCalendar::select(int day)
+{
+    if (day == 0 || day == m_selectedDay)
+        return;
+    m_selectedDay = day;
+    repaint();
+    announceSelection(false);
+}
+
+// Writes the selected day. An ignored or failed write leaves the selection on
+// a cell the grid's date does not hold; it goes back to the date's day.
+void TCalendar::writeSelection()
+{
+    Guard::run([this] { setDay(m_selectedDay); });
+    select(day());
+}
+
+void TCalendar::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and the rest are left to the window (Enter presses its default
+    // button); Tab never gets here, QWidget moves the focus with it.
+    const std::optional<GridKey> key = gridKey(event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const MonthGrid grid = layout();
+    select(grid.dayAt(grid.move(selectedCell(), *key)));
+    writeSelection();
+}
+
+void TCalendar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // A press on the body tracks the pointer until the release, even from a
+    // blank cell; a press on the heading or the border does nothing at all,
+    // except to end a drag whose release never came (the window lost the
+    // mouse): its selection goes back to the date's day.
+    const std::optional<GridCell> cell = cellUnder(event->position());
+    m_tracking = cell && cell->row >= 1;
+    if (m_tracking)
+        select(layout().dayAt(*cell));
+    else
+        select(day());
+}
+
+void TCalendar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_tracking)
+        return;
+    if (const std::optional<GridCell> cell = cellUnder(event->position()))
+        select(layout().dayAt(*cell));
+}
+
+void TCalendar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_tracking) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_tracking = false;
+    writeSelection();
+}
+
+void TCalendar::wheelEvent(QWheelEvent *event)
+{
+    // Fine-grained wheels send fractions of a notch; they add up to a move.
+    m_wheelDelta += event->angleDelta().y();
+    while (std::abs(m_wheelDelta) >= kWheelNotch) {
+        const bool up = m_wheelDelta > 0;
+        m_wheelDelta += up ? -kWheelNotch : kWheelNotch;
+        const MonthGrid grid = layout();
+        select(grid.dayAt(grid.move(selectedCell(), up ? GridKey::Up : GridKey::Down)));
+        writeSelection();
+    }
+    event->accept();
+}
+
+void TCalendar::paintEvent(QPaintEvent *)
+{
+    Guard::runPaint([this] {
+        QPainter painter(this);
+        paintGrid(painter);
+    });
+}
+
+void TCalendar::paintGrid(QPainter &painter)
+{
+    // The sunken border of two rings, each of its own pair of colours.
+    const QPalette &colours = palette();
+    const QRect inner = Bevel::draw(painter, rect(), colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    Bevel::draw(painter, inner, colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
+
+    const QRect client = clientRect();
+    painter.setClipRect(client);
+    painter.translate(client.topLeft());
+    painter.fillRect(QRect(QPoint(0, 0), client.size()), toQColor(m_color));
+
+    const QSize cell = cellSize();
+    const int line = m_gridLineWidth;
+    const int gridWidth = MonthGrid::kColumns * (cell.width() + line) - line;
+    const int gridHeight = MonthGrid::kRows * (cell.height() + line) - line;
+    const QColor silver = toQColor(clSilver);
+    const QColor black = toQColor(clBlack);
+    if (line > 0) {
+        for (int c = 0; c < MonthGrid::kColumns - 1; ++c) {
+            const int x = c * (cell.width() + line) + cell.width();
+            painter.fillRect(x, 0, line, gridHeight, silver);
+            painter.fillRect(x, 0, line, cell.height(), black);
+        }
+        for (int r = 1; r < MonthGrid::kRows - 1; ++r)
+            painter.fillRect(0, r * (cell.height() + line) + cell.height(), gridWidth, line, silver);
+        // The line under the heading belongs to the heading cells.
+        painter.fillRect(0, cell.height(), gridWidth, line, black);
+    }
+
+    const MonthGrid grid = layout();
+    const QColor text = toQColor(m_fontColor);
+    painter.setFont(font());
+    for (int c = 0; c < MonthGrid::kColumns; ++c) {
+        const QRect box = MonthGrid::cellRect({c, 0}, cell, line);
+        painter.fillRect(box, toQColor(m_headingColor));
+        Bevel::draw(painter, box, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+        painter.setPen(text);
+        painter.drawText(box, Qt::AlignCenter, DateForms::current().shortDayName(grid.headingWeekday(c)));
+    }
+    for (int r = 1; r < MonthGrid::kRows; ++r) {
+        for (int c = 0; c < MonthGrid::kColumns; ++c) {
+            const int day = grid.dayAt({c, r});
+            if (day == 0)
+                continue;   // already in the grid colour
+            const QRect box = MonthGrid::cellRect({c, r}, cell, line);
+            const bool selected = day == m_selectedDay;
+            if (selected)
+                painter.fillRect(box, toQColor(clHighlight));
+            painter.setPen(selected ? toQColor(clHighlightText) : text);
+            painter.drawText(box, Qt::AlignCenter, QString::number(day));
+        }
+    }
+    if (hasFocus()) {
+        // The dotted frame is drawn at one device pixel per logical pixel and
+        // shown as sharp blocks: on a finer screen a one-pixel pen straddles
+        // the cell's edge, half on the grid line.
+        const QRect box = MonthGrid::cellRect(grid.cellOf(m_selectedDay), cell, line);
+        QImage frame(box.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        framePainter.setPen(QPen(toQColor(clHighlightText), 1, Qt::DotLine));
+        framePainter.setBrush(Qt::NoBrush);
+        framePainter.drawRect(frame.rect().adjusted(0, 0, -1, -1));
+        framePainter.end();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(box.topLeft(), frame);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QAccessibleEvent;
+class QWidget;
+
+// What our controls tell a screen reader as they change. How each control
+// looks to it is the business of accessible/AccessibleFactory.
+namespace Accessibility {
+
+// Passes a change on to QAccessible, which sends it to the screen reader if
+// one listens and drops it otherwise.
+void announce(QAccessibleEvent &event);
+
+// After a caption write: announces that the control's name changed, unless
+// it has an accessible name of its own, which the caption leaves alone.
+void announceCaption(QWidget *control);
+
+// Tests hear every announcement as well, since without a screen reader
+// QAccessible lets none through; an empty listener ends that.
+void setListener(std::function<void(QAccessibleEvent &)> listener);
+
+} // namespace Accessibility

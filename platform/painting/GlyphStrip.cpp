@@ -1,0 +1,74 @@
+#include "painting/GlyphStrip.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+GlyphStrip::GlyphStrip(const QImage &strip, int count)
+    : m_strip(strip.convertToFormat(QImage::Format_ARGB32))
+    , m_count(std::max(1, count))
+{
+}
+
+QSize GlyphStrip::imageSize() const
+{
+    return isNull() ? QSize() : QSize(m_strip.width() / m_count, m_strip.height());
+}
+
+QRgb GlyphStrip::transparentColor() const
+{
+    return isNull() ? 0 : m_strip.pixel(0, m_strip.height() - 1);
+}
+
+QImage GlyphStrip::image(int index) const
+{
+    const QSize size = imageSize();
+    if (isNull() || index < 0 || index >= m_count || size.isEmpty())
+        return QImage();
+
+    QImage picture = m_strip.copy(QRect(QPoint(index * size.width(), 0), size));
+    const QRgb clear = transparentColor() | 0xFF000000u;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == clear)
+                line[x] = 0;
+        }
+    }
+    return picture;
+}
+
+QImage GlyphStrip::withDisabledImage(const QImage &normal)
+{
+    const QImage picture = normal.convertToFormat(QImage::Format_RGB32);
+    const int width = picture.width();
+    const int height = picture.height();
+    const QRgb clear = picture.pixel(0, height - 1);
+    const auto dark = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        return pixel != clear && qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 3 * 192;
+    };
+
+    QImage disabled(picture.size(), QImage::Format_RGB32);
+    disabled.fill(clear);
+    // The white edge first, so that the grey of a neighbouring dark pixel
+    // covers it.
+    for (int y = 0; y + 1 < height; ++y) {
+        for (int x = 0; x + 1 < width; ++x) {
+            if (dark(x, y))
+                disabled.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (dark(x, y))
+                disabled.setPixel(x, y, qRgb(128, 128, 128));
+        }
+    }
+
+    QImage strip(width * 2, height, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    painter.drawImage(0, 0, picture);
+    painter.drawImage(width, 0, disabled);
+    return strip;
+}

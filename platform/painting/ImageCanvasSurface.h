@@ -1,0 +1,56 @@
+#pragma once
+
+#include "painting/CanvasSurface.h"
+#include "painting/PixelSpans.h"
+
+#include <QRect>
+
+#include <array>
+#include <vector>
+
+class QImage;
+
+// Draws the canvas's figures straight into the pixels of an image of
+// QImage::Format_RGB32, one run at a time and without a painter: the same
+// pixels as QtCanvasSurface puts into such an image, without a painter's
+// set-up for every run, which costs more than the run itself when a figure is
+// thin. Made for a picture redrawn often in small parts, such as the clock's
+// face under its second hand.
+class ImageCanvasSurface : public CanvasSurface
+{
+public:
+    // The image must outlive the surface. An image of another format is left
+    // as it is: every figure on it draws nothing.
+    explicit ImageCanvasSurface(QImage &image);
+
+    void rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+    void ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+    void line(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+
+    // The box of the pixels drawn since the last call.
+    QRect takeTouched();
+
+private:
+    void fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode);
+    void fill(const PixelSpans::Figure &figure, const TPen &pen, TColor brush);
+    PixelSpans::Box visible() const;
+
+    // A moving figure is taken away under not-xor by drawing it again, so
+    // the runs of the last two lines are kept for the next two.
+    struct LineKey
+    {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
+        PixelSpans::Box visible;
+        bool operator==(const LineKey &) const = default;
+    };
+    struct Line
+    {
+        LineKey key;
+        std::vector<PixelSpans::Span> spans;
+    };
+    std::array<Line, 2> m_lines;
+    std::size_t m_nextLine = 0;
+
+    QImage &m_image;
+    PixelSpans::Box m_touched{0, 0, 0, 0};
+};

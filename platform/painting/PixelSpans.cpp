@@ -1,0 +1,333 @@
+#include "painting/PixelSpans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace PixelSpans {
+
+namespace {
+
+using Wide = __int128;   // products of two 33-bit differences and more
+
+void append(std::vector<Span> &spans, std::int64_t y, std::int64_t first, std::int64_t last, const Box &visible)
+{
+    first = std::max(first, visible.left);
+    last = std::min(last, visible.right);
+    if (first < last && y >= visible.top && y < visible.bottom)
+        spans.push_back({y, first, last});
+}
+
+// Adds pixel (x, y), joining it to the run it continues on the same row.
+void appendPixel(std::vector<Span> &spans, std::int64_t y, std::int64_t x)
+{
+    if (!spans.empty() && spans.back().y == y && spans.back().last == x)
+        ++spans.back().last;
+    else if (!spans.empty() && spans.back().y == y && spans.back().first == x + 1)
+        --spans.back().first;
+    else
+        spans.push_back({y, x, x + 1});
+}
+
+// Bresenham's line algorithm in closed form: step i along the major axis puts
+// the minor coordinate at round(i * minor / major), halves away from the
+// start. The closed form lets a long line be walked only where it can be seen.
+std::vector<Span> thinLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Box &visible)
+{
+    std::vector<Span> spans;
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);       // > 0
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const std::int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorStart = xMajor ? x1 : y1;
+    const std::int64_t minorStart = xMajor ? y1 : x1;
+
+    // The steps whose major coordinate lies in the visible range.
+    const std::int64_t low = xMajor ? visible.left : visible.top;
+    const std::int64_t high = (xMajor ? visible.right : visible.bottom) - 1;
+    std::int64_t iFirst = majorStep > 0 ? low - majorStart : majorStart - high;
+    std::int64_t iLast = majorStep > 0 ? high - majorStart : majorStart - low;
+    iFirst = std::max<std::int64_t>(iFirst, 0);
+    iLast = std::min<std::int64_t>(iLast, major - 1);   // the end point itself is left out
+
+    for (std::int64_t i = iFirst; i <= iLast; ++i) {
+        const std::int64_t a = majorStart + majorStep * i;
+        const auto offset = static_cast<std::int64_t>((Wide(2) * i * minor + major) / (Wide(2) * major));   // [0, minor]
+        const std::int64_t b = minorStart + minorStep * offset;
+        const std::int64_t x = xMajor ? a : b;
+        const std::int64_t y = xMajor ? b : a;
+        if (x >= visible.left && x < visible.right && y >= visible.top && y < visible.bottom)
+            appendPixel(spans, y, x);
+    }
+    return spans;
+}
+
+// floor(n / d) for d > 0.
+template<typename Int>
+Int floorDiv(Int n, Int d)
+{
+    const Int q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+// The columns of one row after another that keep a linear form within
+// bounds: lower <= a X + b Y <= upper, X and Y counted from the line's
+// start. Along a row the form moves by a per column, so the columns that
+// qualify are one run; from row to row its ends move by fixed quotients
+// whose remainders carry over, as in Bresenham's walk, so no row needs a
+// division.
+template<typename Int>
+class RowRun
+{
+public:
+    RowRun(Int a, Int b, Int lower, Int upper, Int firstRow)
+        : m_a(a)
+        , m_b(b)
+        , m_c(firstRow * b)
+        , m_lower(lower)
+        , m_upper(upper)
+    {
+        if (a == 0)
+            return;
+        // With c = b Y, a > 0: X >= ceil((lower - c) / a) and
+        // X <= floor((upper - c) / a); a < 0 swaps the bounds. A ceiling is
+        // the negated floor of the negation.
+        const Int d = a > 0 ? a : -a;
+        const Int towardUpper = m_upper - m_c;   // grows by -b a row
+        const Int fromLower = m_c - m_lower;     // grows by b a row
+        m_first = a > 0 ? Quotient(fromLower, b, d) : Quotient(towardUpper, -b, d);
+        m_last = a > 0 ? Quotient(towardUpper, -b, d) : Quotient(fromLower, b, d);
+    }
+
+    // Narrows [first, last] to the columns of the current row that qualify.
+    void clip(Int &first, Int &last) const
+    {
+        if (m_a == 0) {
+            if (m_c < m_lower || m_c > m_upper)
+                last = first - 1;
+            return;
+        }
+        first = std::max(first, -m_first.value());
+        last = std::min(last, m_last.value());
+    }
+
+    void nextRow()
+    {
+        m_c += m_b;
+        if (m_a != 0) {
+            m_first.next();
+            m_last.next();
+        }
+    }
+
+private:
+    // floor((n + k step) / d) for k = 0, 1, 2, ...
+    class Quotient
+    {
+    public:
+        Quotient() = default;
+        Quotient(Int n, Int step, Int d)
+            : m_q(floorDiv(n, d))
+            , m_r(n - m_q * d)
+            , m_stepQ(floorDiv(step, d))
+            , m_stepR(step - m_stepQ * d)
+            , m_d(d)
+        {
+        }
+        Int value() const { return m_q; }
+        void next()
+        {
+            m_q += m_stepQ;
+            m_r += m_stepR;   // both in [0, d)
+            if (m_r >= m_d) {
+                m_r -= m_d;
+                ++m_q;
+            }
+        }
+
+    private:
+        Int m_q = 0;
+        Int m_r = 0;
+        Int m_stepQ = 0;
+        Int m_stepR = 0;
+        Int m_d = 1;
+    };
+
+    Int m_a;
+    Int m_b;
+    Int m_c;   // b Y for the current row
+    Int m_lower;
+    Int m_upper;
+    Quotient m_first;   // the negated lowest column
+    Quotient m_last;
+};
+
+// A line of width w > 1 as the pixels (x, y), taken as the points at their
+// own coordinates, with 0 <= t < L along the line from the start (L its
+// length) and -w/2 <= s < w/2 across it. The across direction depends on the
+// line's slope alone, so the same band is drawn whichever way it runs; only
+// the end left out differs.
+//
+// Both t L and 2 s L are whole numbers that grow linearly along a row, so
+// each row holds one run of the band, which RowRun finds without testing its
+// pixels one by one.
+template<typename Int>
+std::vector<Span> wideLineIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                             const Box &visible)
+{
+    std::vector<Span> spans;
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
+    // The normal points down, or right for a vertical line; the band is
+    // half-open along it, so of two pixels equally far either side the one
+    // above (or to the left) belongs, as with Qt's own even-width pens.
+    const bool flip = dx < 0 || (dx == 0 && dy > 0);
+    const std::int64_t nx = flip ? dy : -dy;
+    const std::int64_t ny = flip ? -dx : dx;
+    const Int lengthSquared = Int(dx) * dx + Int(dy) * dy;
+
+    // The band -w/2 <= s < w/2 in whole values of 2 s L: from -below to
+    // above. Squares are compared in extended precision, as 2 s L may run
+    // past 64 bits; a square grows with the value, so the limits are found by
+    // stepping from the square root.
+    const long double bandSquared = static_cast<long double>(w) * w * static_cast<long double>(lengthSquared);
+    const auto square = [](Int v) {
+        const long double l = static_cast<long double>(v);
+        return l * l;
+    };
+    const auto largest = [&](auto fits) {
+        auto v = static_cast<Int>(std::sqrt(bandSquared));
+        while (v > 0 && !fits(square(v)))
+            --v;
+        while (fits(square(v + 1)))
+            ++v;
+        return v;
+    };
+    const Int above = largest([&](long double sq) { return sq < bandSquared; });
+    const Int below = largest([&](long double sq) { return sq <= bandSquared; });
+
+    const Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
+                          .intersected(visible);
+    if (reach.isEmpty())
+        return spans;
+    // At most one run a row, written in place: a push for each costs as much
+    // as working the run out.
+    spans.resize(std::size_t(reach.bottom - reach.top));
+    std::size_t count = 0;
+    const Int firstRow = reach.top - y1;
+    RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
+    RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
+    for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
+        Int first = reach.left - x1;
+        Int last = reach.right - 1 - x1;
+        along.clip(first, last);
+        across.clip(first, last);
+        if (first <= last)
+            spans[count++] = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
+        along.nextRow();
+        across.nextRow();
+    }
+    spans.resize(count);
+    return spans;
+}
+
+// While the ends and the width stay within 2^24, every product above stays
+// below 2^53 and 64-bit arithmetic is exact; far ends take the 128-bit way.
+std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                           const Box &visible)
+{
+    constexpr std::int64_t kNear = std::int64_t(1) << 24;
+    const bool near = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2), std::int64_t(w)}) < kNear;
+    return near ? wideLineIn<std::int64_t>(x1, y1, x2, y2, w, visible) : wideLineIn<Wide>(x1, y1, x2, y2, w, visible);
+}
+
+// A figure whose row y within a box is rowOf(box, y): the outline is what the
+// box's rows hold beyond those of the box shrunk by the pen's width.
+template<typename RowOf>
+Figure outlined(const Box &box, int penWidth, const Box &visible, RowOf rowOf)
+{
+    Figure figure;
+    if (box.isEmpty())
+        return figure;
+    const Box inner = box.shrunk(std::max(1, penWidth));
+    const Box rows = box.intersected(visible);
+    for (std::int64_t y = rows.top; y < rows.bottom; ++y) {
+        const Span outer = rowOf(box, y);
+        if (inner.isEmpty() || y < inner.top || y >= inner.bottom) {
+            append(figure.outline, y, outer.first, outer.last, visible);
+            continue;
+        }
+        const Span in = rowOf(inner, y);
+        append(figure.outline, y, outer.first, in.first, visible);
+        append(figure.inside, y, in.first, in.last, visible);
+        append(figure.outline, y, in.last, outer.last, visible);
+    }
+    return figure;
+}
+
+} // namespace
+
+Box Box::intersected(const Box &other) const
+{
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Box normalised(int x1, int y1, int x2, int y2)
+{
+    return {std::min<std::int64_t>(x1, x2), std::min<std::int64_t>(y1, y2), std::max<std::int64_t>(x1, x2),
+            std::max<std::int64_t>(y1, y2)};
+}
+
+Figure rectangle(const Box &box, int penWidth, const Box &visible)
+{
+    return outlined(box, penWidth, visible, [](const Box &b, std::int64_t y) { return Span{y, b.left, b.right}; });
+}
+
+Span ellipseRow(const Box &box, std::int64_t y)
+{
+    const std::int64_t w = box.right - box.left;
+    const std::int64_t h = box.bottom - box.top;
+    const std::int64_t row = y - box.top;                                // [0, h)
+    if (2 * row + 1 == h || 2 * row == h || 2 * row + 2 == h)
+        return {y, box.left, box.right};
+
+    // In half pixels from the centre the row sits at dy = 2 row + 1 - h and a
+    // pixel k whole pixels out from the middle at dx = 2k + 1 (even width) or
+    // 2k (odd width); inside when (dx / w)^2 + (dy / h)^2 <= 1.
+    const long double dy = static_cast<long double>(2 * row + 1 - h);
+    const long double wl = static_cast<long double>(w);
+    const long double hl = static_cast<long double>(h);
+    const long double room = wl * wl * (1.0L - (dy * dy) / (hl * hl));   // dx^2 may reach this
+    const bool even = w % 2 == 0;
+    auto inside = [&](std::int64_t k) {
+        const long double dx = static_cast<long double>(even ? 2 * k + 1 : 2 * k);
+        return dx * dx <= room;
+    };
+    std::int64_t k = static_cast<std::int64_t>(std::sqrt(std::max(room, 0.0L)) / 2.0L);
+    while (k > 0 && !inside(k))
+        --k;
+    while (2 * (k + 1) < w && inside(k + 1))
+        ++k;
+    const std::int64_t middle = box.left + w / 2;   // for an even width the right one of the two
+    return even ? Span{y, middle - k - 1, middle + k + 1} : Span{y, middle - k, middle + k + 1};
+}
+
+Figure ellipse(const Box &box, int penWidth, const Box &visible)
+{
+    return outlined(box, penWidth, visible, ellipseRow);
+}
+
+std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)
+{
+    if (x1 == x2 && y1 == y2)
+        return {};   // the end point is the only point, and it is left out
+    if (penWidth <= 1)
+        return thinLine(x1, y1, x2, y2, visible);
+    return wideLine(x1, y1, x2, y2, penWidth, visible);
+}
+
+} // namespace PixelSpans

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "painting/CanvasSurface.h"
+
+#include <QPainter>
+
+#include <optional>
+
+class QPaintDevice;
+
+// Draws the canvas's figures with a QPainter, aliased, on a raster surface: a
+// widget inside its paint event, or a QImage. Every pixel of a figure is
+// touched exactly once, so a figure drawn twice under pmNotXor leaves no trace.
+class QtCanvasSurface : public CanvasSurface
+{
+public:
+    // Draws through a painter that is already active (a paint event's).
+    explicit QtCanvasSurface(QPainter &painter);
+    // Opens its own painter on the device (an image) for its lifetime.
+    explicit QtCanvasSurface(QPaintDevice *device);
+    ~QtCanvasSurface() override;
+
+    QtCanvasSurface(const QtCanvasSurface &) = delete;
+    QtCanvasSurface &operator=(const QtCanvasSurface &) = delete;
+
+    void rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+    void ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+    void line(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
+
+private:
+    std::optional<QPainter> m_ownPainter;
+    QPainter &m_painter;
+};
