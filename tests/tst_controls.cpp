@@ -13,12 +13,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,6 +124,8 @@ private slots:
     void enterKey();
     void clickFailureReported_data();
     void clickFailureReported();
+    void errorBox_data();
+    void errorBox();
     void hintsFollowShowHint();
     void hintTiming();
     void hintColour();
@@ -493,6 +499,64 @@ void TestControls::clickFailureReported()
     QCOMPARE(started, 2);
     QCOMPARE(finished, 1);
     QCOMPARE(m_errors.size(), 1);
+}
+
+void TestControls::errorBox_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("full stop added") << u"Invalid argument to date encode"_s << u"Invalid argument to date encode."_s;
+    QTest::newRow("own full stop kept") << u"'x' is not a valid date and time."_s
+                                        << u"'x' is not a valid date and time."_s;
+}
+
+// The box itself, with no sink in its way: the program's title, the failure's
+// message with one full stop, the error icon and one OK button. It is modal,
+// so a timer reads it from inside its own loop and presses OK.
+void TestControls::errorBox()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+
+    Guard::setErrorSink({});
+    TBitBtn button;
+    button.setOnClick([&](QObject *) { throw PlatformError(message.toStdString()); });
+
+    struct Seen
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QAbstractButton *> buttons;
+        QMessageBox::StandardButton ok = QMessageBox::NoButton;
+    };
+    std::optional<Seen> seen;
+    QTimer reader;
+    reader.setInterval(10);
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reader.stop();
+        seen = Seen{box->windowTitle(), box->text(), box->icon(), box->buttons(), QMessageBox::NoButton};
+        if (seen->buttons.size() == 1) {
+            seen->ok = box->standardButton(seen->buttons.front());
+            seen->buttons.front()->click();
+        } else {
+            box->reject();
+        }
+    });
+    reader.start();
+    button.click();   // returns once the box has closed
+
+    QVERIFY2(seen, "no error box opened");
+    QCOMPARE(seen->title, u"Orvenda"_s);
+    QCOMPARE(seen->text, text);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->buttons.size(), 1);
+    QCOMPARE(seen->ok, QMessageBox::Ok);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestControls::hintsFollowShowHint()
