@@ -4,14 +4,11 @@
 # a throwaway root, and the unpacked programs working there.
 # usage: package.sh <build dir> <version> <program>...
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/deb.sh"
 
 build=$1 version=$2; shift 2
 
-(cd "$WORK" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$WORK/out") >"$WORK/cpack.log" 2>&1 ||
-    { cat "$WORK/cpack.log" >&2; fail "cpack -G DEB"; }
-debs=("$WORK"/out/*.deb)
-check "cpack made one package" test "${#debs[@]}" -eq 1 -a -f "${debs[0]}"
-deb=${debs[0]}
+make_deb "$build"
 check "the package is orvenda" test "$(dpkg-deb -f "$deb" Package)" = orvenda
 check "its version is the project's" test "$(dpkg-deb -f "$deb" Version)" = "$version"
 check "it is built for this machine" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
