@@ -70,6 +70,10 @@ check_tree() {
         "$prefix/share/icons/hicolor/32x32/apps/orvenda.png"
         "$prefix/share/icons/hicolor/scalable/apps/orvenda.svg"
         "$prefix/share/metainfo/$APP_ID.metainfo.xml"
+        "$prefix/share/man/man1/orvenda.1.gz"
+        "$prefix/share/man/man1/orvenda-info.1.gz"
+        "$prefix/share/doc/orvenda/copyright"
+        "$prefix/share/doc/orvenda/changelog.gz"
     )
     local want got
     want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
