@@ -3,7 +3,10 @@
 #include "MoonPhase.h"
 #include "dates/PlatformError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace MoonDisc {
 
@@ -93,6 +96,82 @@ std::vector<Figure> shading(const Layout &layout, long double phase)
     if (phase < MoonPhase::TwoPi)         // waning crescent
         return {rectangle(dark, c + 1, b, right, bottom), ellipse(dark, c - m, b, c + m, bottom)};
     return {};
+}
+
+double litFraction(const Layout &layout, long double phase)
+{
+    std::vector<Figure> figures = backdrop(layout);
+    const std::vector<Figure> shade = shading(layout, phase);
+    figures.insert(figures.end(), shade.begin(), shade.end());
+
+    struct Span
+    {
+        double from;
+        double to;
+    };
+    // Where a figure crosses the row at height y, corners taken in order.
+    const auto spanAt = [](const Figure &f, double y) -> std::optional<Span> {
+        const double left = std::min(f.x1, f.x2);
+        const double right = std::max(f.x1, f.x2);
+        const double top = std::min(f.y1, f.y2);
+        const double bottom = std::max(f.y1, f.y2);
+        if (y <= top || y >= bottom || left == right)
+            return std::nullopt;
+        if (f.shape == Figure::Shape::Rectangle)
+            return Span{left, right};
+        const double centreX = (left + right) / 2;
+        const double dy = (y - (top + bottom) / 2) / ((bottom - top) / 2);   // (-1, 1)
+        const double half = (right - left) / 2 * std::sqrt(1 - dy * dy);
+        return Span{centreX - half, centreX + half};
+    };
+
+    const Figure &disc = figures[1];
+    const double top = std::min(disc.y1, disc.y2);
+    const double bottom = std::max(disc.y1, disc.y2);
+    const double middle = (top + bottom) / 2;
+    const double halfHeight = (bottom - top) / 2;
+    if (halfHeight <= 0 || disc.x1 == disc.x2)
+        return 0;
+
+    // Rows placed at y = middle + halfHeight sin(t), t evenly spaced: the
+    // slices crowd where the disc's edge turns, so its curve costs no
+    // accuracy; each slice weighs dy = halfHeight cos(t) dt.
+    constexpr int kSlices = 2048;
+    double discArea = 0;
+    double litArea = 0;
+    std::vector<double> edges;
+    for (int i = 0; i < kSlices; ++i) {
+        const double t = std::numbers::pi * ((i + 0.5) / kSlices - 0.5);
+        const double y = middle + halfHeight * std::sin(t);
+        const double weight = std::cos(t);
+        const std::optional<Span> inside = spanAt(disc, y);
+        if (!inside)
+            continue;
+        discArea += weight * (inside->to - inside->from);
+
+        edges.clear();
+        for (const Figure &f : figures) {
+            if (const std::optional<Span> s = spanAt(f, y)) {
+                edges.push_back(std::clamp(s->from, inside->from, inside->to));
+                edges.push_back(std::clamp(s->to, inside->from, inside->to));
+            }
+        }
+        std::sort(edges.begin(), edges.end());
+        for (std::size_t e = 1; e < edges.size(); ++e) {
+            if (edges[e] <= edges[e - 1])
+                continue;
+            const double x = (edges[e - 1] + edges[e]) / 2;
+            TColor shown = layout.background;
+            for (const Figure &f : figures) {
+                const std::optional<Span> s = spanAt(f, y);
+                if (s && x >= s->from && x < s->to)
+                    shown = f.color;
+            }
+            if (shown == layout.moon)
+                litArea += weight * (edges[e] - edges[e - 1]);
+        }
+    }
+    return discArea > 0 ? std::clamp(litArea / discArea, 0.0, 1.0) : 0;
 }
 
 } // namespace MoonDisc

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "painting/Colors.h"
+#include "painting/ColorValues.h"
 
 #include <cstdint>
 #include <vector>
@@ -56,5 +56,14 @@ std::int32_t terminatorRadius(const Layout &layout, long double phase);
 
 // The shading for a reduced phase: two figures, or none from 2 pi on.
 std::vector<Figure> shading(const Layout &layout, long double phase);
+
+// The share of the disc left in the moon colour once the backdrop and the
+// shading for a reduced phase are drawn, 0 to 1. Measured on the figures as
+// ideal shapes (a rectangle's box, the ellipse inscribed in its box), not on
+// the pixels a surface would set: the disc's area is summed in thin
+// horizontal slices, each slice split where a figure's edge crosses it and
+// each piece given the colour of the last figure over it. The two colours of
+// the layout must differ; an empty disc gives 0.
+double litFraction(const Layout &layout, long double phase);
 
 } // namespace MoonDisc
