@@ -146,8 +146,8 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
         strokes();
         return;
     }
-    // The face's surface is kept from stroke to stroke: it remembers the runs
-    // of the hand it last drew, which are the ones the next tick takes away.
+    // One surface on the face, opened at the first stroke and kept: it
+    // gathers the box its strokes touched.
     if (!m_surface)
         m_surface = openFace(m_face);
     struct Detach
@@ -158,8 +158,7 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
     m_canvas.setSurface(m_surface.get());
     strokes();
 
-    auto *image = dynamic_cast<ImageCanvasSurface *>(m_surface.get());
-    const QRect touched = image ? image->takeTouched() : rect();
+    const QRect touched = m_surface->takeTouched().value_or(rect());
     if (show == Show::whole)
         update();
     else

@@ -434,7 +434,7 @@ void TestCanvas::wideLineBand()
 // The wide line is walked row by row; every direction, length and width up
 // to the clock's hands must give exactly the pixels of its definition, and so
 // must long lines seen through a small window far from their ends, both with
-// ends near enough for 64-bit arithmetic and anywhere in the int range.
+// ends near one another and anywhere in the int range.
 void TestCanvas::wideLineIsEveryPixelOfItsBand()
 {
     const PixelSpans::Box around{-30, -30, 31, 31};
@@ -589,9 +589,8 @@ void TestCanvas::imageSurfaceLeavesOtherFormats()
     QCOMPARE(image, before);
 }
 
-// A surface kept from stroke to stroke reuses the runs of a line drawn again,
-// but never those worked out for an image of another size, and tells the box
-// of what it drew.
+// A surface kept from stroke to stroke follows its image when it is given a
+// new size, and tells the box of what it drew since it was last asked.
 void TestCanvas::imageSurfaceFollowsTheImage()
 {
     const auto changed = [](const QImage &now, const QImage &before) {
@@ -606,8 +605,8 @@ void TestCanvas::imageSurfaceFollowsTheImage()
     QImage image = noise(48, 40);
     ImageCanvasSurface surface(image);
     draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
-    QCOMPARE(surface.takeTouched(), changed(image, noise(48, 40)));
-    QCOMPARE(surface.takeTouched(), QRect());
+    QCOMPARE(surface.takeTouched().value(), changed(image, noise(48, 40)));
+    QCOMPARE(surface.takeTouched().value(), QRect());
     draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
     QCOMPARE(image, noise(48, 40));
     surface.takeTouched();
@@ -620,7 +619,7 @@ void TestCanvas::imageSurfaceFollowsTheImage()
         draw(painter, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
     }
     QCOMPARE(image, byPainter);
-    QCOMPARE(surface.takeTouched(), changed(image, noise(20, 16)));
+    QCOMPARE(surface.takeTouched().value(), changed(image, noise(20, 16)));
 }
 
 void TestCanvas::controlPaintsIntoARecord()

@@ -31,21 +31,14 @@ void ImageCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen
 
 void ImageCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
-    const LineKey key{x1, y1, x2, y2, std::max(pen.width, 1), visible()};
-    auto kept = std::find_if(m_lines.begin(), m_lines.end(), [&key](const Line &line) { return line.key == key; });
-    if (kept == m_lines.end()) {
-        kept = m_lines.begin() + m_nextLine;
-        *kept = {key, PixelSpans::line(x1, y1, x2, y2, key.width, key.visible)};
-        m_nextLine = (m_nextLine + 1) % m_lines.size();
-    }
-    fill(kept->spans, pen.color, pen.mode);
+    fill(PixelSpans::line(x1, y1, x2, y2, pen.width, visible()), pen.color, pen.mode);
 }
 
-QRect ImageCanvasSurface::takeTouched()
+std::optional<QRect> ImageCanvasSurface::takeTouched()
 {
     const PixelSpans::Box box = std::exchange(m_touched, PixelSpans::Box{0, 0, 0, 0});
     if (box.isEmpty())
-        return {};
+        return QRect();
     return QRect(int(box.left), int(box.top), int(box.right - box.left), int(box.bottom - box.top));
 }
 

@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-#include <array>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -27,29 +27,13 @@ public:
     void ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
     void line(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
 
-    // The box of the pixels drawn since the last call.
-    QRect takeTouched();
+    // The box of the pixels drawn since the last call, empty when none were.
+    std::optional<QRect> takeTouched() override;
 
 private:
     void fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode);
     void fill(const PixelSpans::Figure &figure, const TPen &pen, TColor brush);
     PixelSpans::Box visible() const;
-
-    // A moving figure is taken away under not-xor by drawing it again, so
-    // the runs of the last two lines are kept for the next two.
-    struct LineKey
-    {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
-        PixelSpans::Box visible;
-        bool operator==(const LineKey &) const = default;
-    };
-    struct Line
-    {
-        LineKey key;
-        std::vector<PixelSpans::Span> spans;
-    };
-    std::array<Line, 2> m_lines;
-    std::size_t m_nextLine = 0;
 
     QImage &m_image;
     PixelSpans::Box m_touched{0, 0, 0, 0};

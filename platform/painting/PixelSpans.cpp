@@ -79,10 +79,11 @@ Int floorDiv(Int n, Int d)
 // qualify are one run; from row to row its ends move by fixed quotients
 // whose remainders carry over, as in Bresenham's walk, so no row needs a
 // division.
-template<typename Int>
 class RowRun
 {
 public:
+    using Int = Wide;
+
     RowRun(Int a, Int b, Int lower, Int upper, Int firstRow)
         : m_a(a)
         , m_b(b)
@@ -173,11 +174,12 @@ private:
 //
 // Both t L and 2 s L are whole numbers that grow linearly along a row, so
 // each row holds one run of the band, which RowRun finds without testing its
-// pixels one by one.
-template<typename Int>
-std::vector<Span> wideLineIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
-                             const Box &visible)
+// pixels one by one. With ends anywhere in the int range, L^2 and the forms
+// need 66 bits and more, so every line is worked in 128-bit arithmetic.
+std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
+                           const Box &visible)
 {
+    using Int = Wide;
     std::vector<Span> spans;
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
@@ -218,8 +220,8 @@ std::vector<Span> wideLineIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     spans.resize(std::size_t(reach.bottom - reach.top));
     std::size_t count = 0;
     const Int firstRow = reach.top - y1;
-    RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
-    RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
+    RowRun along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
+    RowRun across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
     for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
         Int first = reach.left - x1;
         Int last = reach.right - 1 - x1;
@@ -232,16 +234,6 @@ std::vector<Span> wideLineIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
     }
     spans.resize(count);
     return spans;
-}
-
-// While the ends and the width stay within 2^24, every product above stays
-// below 2^53 and 64-bit arithmetic is exact; far ends take the 128-bit way.
-std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
-                           const Box &visible)
-{
-    constexpr std::int64_t kNear = std::int64_t(1) << 24;
-    const bool near = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2), std::int64_t(w)}) < kNear;
-    return near ? wideLineIn<std::int64_t>(x1, y1, x2, y2, w, visible) : wideLineIn<Wide>(x1, y1, x2, y2, w, visible);
 }
 
 // A figure whose row y within a box is rowOf(box, y): the outline is what the
