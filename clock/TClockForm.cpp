@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 
 TClockForm *ClockForm = nullptr;
 
@@ -27,7 +28,12 @@ TClockForm::TClockForm(QWidget *parent)
 
     // Interval and Enabled keep the timer's own defaults: 1000 ms, enabled.
     TimerClock = new TTimer(this);
-    TimerClock->setOnTimer([this](QObject *sender) { TimerClockTimer(sender); });
+    TimerClock->setOnTimer([this](QObject *sender) {
+        TimerClockTimer(sender);
+        if (!m_faceFile.isEmpty())
+            writeFreshFace();
+    });
+    m_faceFile = qEnvironmentVariable("ORVENDA_CLOCK_FACE");
 
     Guard::run([this] { FormCreate(this); });
 }
@@ -163,6 +169,35 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
         update();
     else
         update(touched);
+}
+
+// The window's own face state is left as it was: a fresh image, its own
+// surface, and the canvas's pen, brush and point put back afterwards. The
+// file is written whole or not at all (QSaveFile renames it into place), so
+// that a reader never sees half an image.
+void TClockForm::writeFreshFace()
+{
+    if (!isVisible())
+        return;
+    QImage fresh(size(), QImage::Format_RGB32);
+    fresh.fill(toQColor(color()));
+    ImageCanvasSurface surface(fresh);
+    const TPen pen = m_canvas.pen();
+    const TColor brush = m_canvas.brushColor();
+    const QPoint at = m_canvas.penPos();
+    CanvasSurface *const lent = m_canvas.surface();
+    m_canvas.setSurface(&surface);
+    FormPaint(this);
+    m_canvas.setSurface(lent);
+    m_canvas.setPenColor(pen.color);
+    m_canvas.setPenWidth(pen.width);
+    m_canvas.setPenMode(pen.mode);
+    m_canvas.setBrushColor(brush);
+    m_canvas.moveTo(at.x(), at.y());
+
+    QSaveFile file(m_faceFile);
+    if (!file.open(QIODevice::WriteOnly) || !fresh.save(&file, "PNG") || !file.commit())
+        qWarning("Orvenda: the clock face could not be written to %s", qPrintable(m_faceFile));
 }
 
 // The face keeps one pixel per logical pixel, so that every not-xor stroke

@@ -78,6 +78,13 @@ private:
     // shows the result; while hidden, with no surface.
     void drawOnFace(Show show, const std::function<void()> &strokes);
 
+    // For the end-to-end tests: with ORVENDA_CLOCK_FACE naming a file, every
+    // tick of the shown window writes there, as PNG, the face that a full
+    // repaint would draw at that moment, for a test to hold against the
+    // screen. Without it nothing is written and nothing else differs.
+    void writeFreshFace();
+    QString m_faceFile;
+
     TCanvas m_canvas;
     QImage m_face;
     std::unique_ptr<CanvasSurface> m_surface;   // on m_face

@@ -1,8 +1,7 @@
 // What the screen shows of the clock window must be the face the window
 // keeps, pixel for pixel, after ticks and after a part of it was covered and
-// shown again. Run twice: in an X server, where a tick draws straight onto
-// the window, and on the offscreen platform, where it repaints only the box
-// its strokes touched.
+// shown again, while a tick repaints only the box its strokes touched. Run
+// twice: in an X server and on the offscreen platform.
 
 #include "TClockForm.h"
 #include "dates/DateValue.h"
@@ -32,7 +31,7 @@ private:
     // its face.
     static bool screenShowsFace(TClockForm &form)
     {
-        QTest::qWait(50);   // the event loop waits, and the strokes go out
+        QTest::qWait(50);   // the event loop waits, and the repaint goes out
         const QImage screen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage face = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         return screen == face;
@@ -67,9 +66,9 @@ void TestClockScreen::ticksReachTheScreen()
     QVERIFY(screenShowsFace(form));
 }
 
-// On X11, strokes drawn while another window covers the clock reach only its
-// shown part; when the cover goes, the server asks for the rest, which Qt
-// alone would fill from a copy taken before those strokes.
+// Strokes drawn while another window covers the clock can reach only its
+// shown part; when the cover goes, the uncovered rest must show the face as
+// it is now, not as it was when the cover came.
 void TestClockScreen::uncoveredPartShowsTheFace()
 {
     setSecond(8, 10);
