@@ -2,8 +2,8 @@
 // and the today command's four updates against their four pauses, with the
 // program's real main window on Qt's offscreen platform.
 //
-// The update's own work is timed with the pause replaced by nothing, on the
-// shown window, so that the moon picture repaints as it does for a user. The
+// The update's own work is timed with the pause recorded, not waited for, on
+// the shown window, so that the moon picture repaints as it does for a user. The
 // today command runs with the real pause, from 31 January 2010 with the
 // system clock on 2 April 2005: four change events, each with its update and
 // its pause. Its reference is four bare pauses timed in turn with it, so that
@@ -12,7 +12,6 @@
 // usage: bench_dateupdate [rows file]
 
 #include "BenchRows.h"
-#include "ProgramWindows.h"
 #include "Stopwatch.h"
 
 #include "TMainForm.h"
@@ -20,6 +19,7 @@
 #include "controls/TCalendar.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"
+#include "shared/MainWindowFixture.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
     const TDateValue today = encodeDate(2005, 4, 2);
-    ProgramWindows windows(combineDateTime(today, encodeTime(10, 8, 30, 0)), [](int) {});
+    MainWindowFixture windows(combineDateTime(today, encodeTime(10, 8, 30, 0)));
+    windows.createForms();
     TCalendar *grid = MainForm->Calendar1;
 
     int changes = 0;
@@ -59,7 +60,8 @@ int main(int argc, char *argv[])
         grid->setOnChange({});
         grid->setGridDate(day);
         grid->setOnChange(bound);
-        ProgramWindows::deliverPaints();
+        MainWindowFixture::deliverPaints();
+        windows.clearPauses();
     };
     const double updateNs =
         Stopwatch::nsPerCall({{[] { MainForm->Calendar1Change(MainForm); }, nextDay}}, kUpdates).front();
@@ -71,10 +73,10 @@ int main(int argc, char *argv[])
     std::vector<double> todayMs;
     std::vector<double> pausesMs;
     for (int run = 0; run < kTodayRuns; ++run) {
-        ProgramWindows::setPause([](int) {});
+        windows.setPause(MainWindowFixture::Pause::Recorded);
         grid->setGridDate(encodeDate(2010, 1, 31));
-        ProgramWindows::deliverPaints();
-        ProgramWindows::setPause({});
+        MainWindowFixture::deliverPaints();
+        windows.setPause(MainWindowFixture::Pause::Real);
 
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kTodayEvents; ++i)
@@ -85,7 +87,7 @@ int main(int argc, char *argv[])
         start = std::chrono::steady_clock::now();
         MainForm->TDayBtnClick(MainForm);
         todayMs.push_back(msSince(start));
-        ProgramWindows::deliverPaints();
+        MainWindowFixture::deliverPaints();
         if (changes != kTodayEvents || grid->gridDate() != today) {
             std::fprintf(stderr, "bench_dateupdate: the today command raised %d change events, not %d\n", changes,
                          kTodayEvents);

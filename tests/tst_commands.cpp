@@ -1,9 +1,6 @@
 #include "CalendarRules.h"
-#include "kernel/Guard.h"
 #include "painting/Colors.h"
-#include "dates/DateForms.h"
 #include "dates/DateValue.h"
-#include "dates/SystemClock.h"
 #include "application/TApplication.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
@@ -12,6 +9,7 @@
 #include "controls/TMemo.h"
 #include "TMoon.h"
 #include "controls/TPanel.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -46,10 +44,8 @@ class TestCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void startUp();
     void displays_data();
@@ -69,33 +65,20 @@ private:
     // the window's own code where it can be.
     void checkDisplays();
 
-    std::unique_ptr<TMainForm> m_form;
-    QStringList m_changes;   // the grid's date at each change event
-    int m_pauses = 0;
-    QStringList m_errors;
-    TDateValue m_today = 0;
-};
+    // The system clock on that day, at 10:08:30.
+    void setToday(TDateValue day);
 
-void TestCommands::initTestCase()
-{
-    DateForms::setCurrent(kItalian);
-    SystemClock::setNowSource([this] { return combineDateTime(m_today, encodeTime(10, 8, 30, 0)); });
-    SystemClock::setPauseSink([this](int msec) {
-        QCOMPARE(msec, 100);
-        ++m_pauses;
-    });
-    ClockForm = new TClockForm();
-}
+    MainWindowFixture m_window;
+    TMainForm *m_form = nullptr;
+    QStringList m_changes;   // the grid's date at each change event
+};
 
 void TestCommands::init()
 {
-    m_today = date(2005, 4, 2);
-    m_errors.clear();
-    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
-    m_pauses = 0;
-    m_form = std::make_unique<TMainForm>();
-    MainForm = m_form.get();
-    TApplication::setMainForm(m_form.get());
+    setToday(date(2005, 4, 2));
+    m_window.clearErrors();
+    m_window.clearPauses();
+    m_form = m_window.openMainForm(MainWindowFixture::Role::Main);
     const TNotifyEvent update = m_form->Calendar1->onChange();
     m_form->Calendar1->setOnChange([this, update](QObject *sender) {
         m_changes << iso(m_form->Calendar1->gridDate());
@@ -106,26 +89,20 @@ void TestCommands::init()
 
 void TestCommands::cleanup()
 {
-    MainForm = nullptr;
-    TApplication::setMainForm(nullptr);
-    m_form.reset();
-    ClockForm->hide();
-    Guard::setErrorSink({});
+    m_window.closeMainForm();
+    m_form = nullptr;
 }
 
-void TestCommands::cleanupTestCase()
+void TestCommands::setToday(TDateValue day)
 {
-    delete ClockForm;
-    ClockForm = nullptr;
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
+    m_window.setNow(combineDateTime(day, encodeTime(10, 8, 30, 0)));
 }
 
 void TestCommands::startOn(TDateValue day)
 {
     m_form->Calendar1->setGridDate(day);
     m_changes.clear();
-    m_pauses = 0;
+    m_window.clearPauses();
 }
 
 void TestCommands::checkDisplays()
@@ -173,7 +150,7 @@ void TestCommands::startUp()
 
     // Painted once shown: the phase of midnight at the start of the day.
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QCOMPARE(QString::number(double(m_form->Moon1->Phase()), 'f', 12), u"4.709448948392"_s);
 }
 
@@ -206,7 +183,7 @@ void TestCommands::displays()
     startOn(date(1, 1, 1));
     m_form->Calendar1->setGridDate(day);
     QCOMPARE(m_changes.size(), 1);
-    QCOMPARE(m_pauses, 1);
+    QCOMPARE(m_window.pauses(), QList<int>{100});
     QCOMPARE(m_form->caption(), caption);
     QCOMPARE(m_form->Memo2->lines().value(1), verdict);
     QCOMPARE(m_form->Memo2->fontColor(), color);
@@ -221,11 +198,11 @@ void TestCommands::firstChangeReplacesStartupTexts()
     m_form->Calendar1->setDay(3);
     QCOMPARE(m_form->Memo2->lines().value(1), u"Il 2005 non è bisestile"_s);
 
-    m_today = date(1900, 3, 1);
+    setToday(date(1900, 3, 1));
     TMainForm century;
     QCOMPARE(century.Memo2->lines().value(1), u"Il 1900  non è bisestile"_s);
     QCOMPARE(century.Memo2->fontColor(), clBlack);
-    m_today = date(2000, 3, 1);
+    setToday(date(2000, 3, 1));
     TMainForm leap;
     QCOMPARE(leap.Memo2->lines().value(1), u"Il 2000  è bisestile"_s);
     QCOMPARE(leap.Memo2->fontColor(), clRed);
@@ -272,15 +249,15 @@ void TestCommands::commands()
     QFETCH(TDateValue, today);
     QFETCH(TDateValue, before);
     QFETCH(QStringList, changes);
-    m_today = today;
+    setToday(today);
     startOn(before);
     const QString captionBefore = m_form->caption();
 
     m_form->findChild<TBitBtn *>(button)->click();
 
     QCOMPARE(m_changes, changes);
-    QCOMPARE(m_pauses, changes.size());
-    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(m_window.pauses(), QList<int>(changes.size(), 100));
+    QCOMPARE(m_window.errors(), QStringList());
     QCOMPARE(iso(m_form->Calendar1->gridDate()), changes.isEmpty() ? iso(before) : changes.last());
     if (changes.isEmpty())
         QCOMPARE(m_form->caption(), captionBefore);
@@ -310,7 +287,7 @@ void TestCommands::rangeEnds()
 
     m_form->findChild<TBitBtn *>(button)->click();
 
-    QCOMPARE(m_errors, QStringList{u"Invalid argument to date encode."_s});
+    QCOMPARE(m_window.errors(), QStringList{u"Invalid argument to date encode."_s});
     QCOMPARE(m_changes, QStringList());
     QCOMPARE(m_form->Calendar1->gridDate(), before);
     QCOMPARE(m_form->caption(), caption);

@@ -12,19 +12,17 @@
 #include "application/TApplication.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
-#include "dates/DateForms.h"
 #include "dates/DateValue.h"
 #include "dates/MonthGrid.h"
-#include "dates/SystemClock.h"
-#include "kernel/Guard.h"
 #include "kernel/TTimer.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QRegion>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 #include <numbers>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -137,7 +135,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void logicalGeometry_data();
     void logicalGeometry();
@@ -150,46 +147,31 @@ private slots:
     void buttonPictures();
 
 private:
-    std::unique_ptr<TMainForm> m_form;
-    QStringList m_errors;
+    std::optional<MainWindowFixture> m_window;
+    TMainForm *m_form = nullptr;
 };
 
 void TestHighDpi::initTestCase()
 {
     QVERIFY2(qFuzzyCompare(qApp->devicePixelRatio(), qreal(kRatio)), "run with QT_SCALE_FACTOR=2");
-    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
-    SystemClock::setNowSource([] { return at(15, 20, 49); });
-    SystemClock::setPauseSink([](int) {});
 }
 
+// Each test has windows of its own, the clock window's face new.
 void TestHighDpi::init()
 {
-    m_errors.clear();
-    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
-    m_form = std::make_unique<TMainForm>();
-    MainForm = m_form.get();
-    ClockForm = new TClockForm();
+    m_window.emplace(at(15, 20, 49));
+    m_form = m_window->openMainForm();
     m_form->show();
     ClockForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QVERIFY(QTest::qWaitForWindowExposed(ClockForm));
 }
 
 void TestHighDpi::cleanup()
 {
-    QCOMPARE(m_errors, QStringList());
-    delete ClockForm;
-    ClockForm = nullptr;
-    MainForm = nullptr;
-    m_form.reset();
-    Guard::setErrorSink({});
-    TApplication::setMainForm(nullptr);
-}
-
-void TestHighDpi::cleanupTestCase()
-{
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
+    QCOMPARE(m_window->errors(), QStringList());
+    m_form = nullptr;
+    m_window.reset();
 }
 
 void TestHighDpi::logicalGeometry_data()
@@ -210,7 +192,7 @@ void TestHighDpi::logicalGeometry()
     QFETCH(QString, widget);
     QFETCH(QSize, size);
 
-    QWidget *w = widget == "main"_L1    ? static_cast<QWidget *>(m_form.get())
+    QWidget *w = widget == "main"_L1    ? static_cast<QWidget *>(m_form)
                : widget == "clock"_L1   ? static_cast<QWidget *>(ClockForm)
                : widget == "Moon1"_L1   ? static_cast<QWidget *>(m_form->Moon1)
                                         : static_cast<QWidget *>(m_form->Calendar1);
@@ -269,10 +251,10 @@ void TestHighDpi::clockFace()
     QFETCH(QList<TDateValue>, ticks);
 
     for (const TDateValue moment : ticks) {
-        SystemClock::setNowSource([moment] { return moment; });
+        m_window->setNow(moment);
         ClockForm->TimerClockTimer(ClockForm->TimerClock);
     }
-    SystemClock::setNowSource([] { return at(15, 20, 49); });
+    m_window->setNow(at(15, 20, 49));
 
     const QImage unit = atUnitRatio(*ClockForm);
     const QImage scaled = onScreen(*ClockForm);
@@ -288,7 +270,7 @@ void TestHighDpi::gridLinesAndPanels()
 {
     TCalendar &grid = *m_form->Calendar1;
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     grid.setFocus();
     QVERIFY(grid.hasFocus());
     QRegion text;

@@ -1,14 +1,12 @@
 #include "Artwork.h"
 #include "ContactAddress.h"
-#include "dates/DateForms.h"
 #include "dates/DateValue.h"
-#include "dates/SystemClock.h"
 #include "application/TApplication.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
 #include "TClockForm.h"
 #include "TMainForm.h"
-#include "kernel/Guard.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -31,6 +29,9 @@ class TestLifecycle : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestLifecycle(MainWindowFixture &window) : m_window(window) {}
+
 public slots:
     // The desktop's mail opener, replaced.
     void openMail(const QUrl &url) { m_mails << url.toString(); }
@@ -39,6 +40,7 @@ private slots:
     void startCommandsShutdown();
 
 private:
+    MainWindowFixture &m_window;
     QStringList m_mails;
 };
 
@@ -61,14 +63,10 @@ void acceptBoxWhenOpen(int &boxes)
 
 void TestLifecycle::startCommandsShutdown()
 {
-    QStringList errors;
-    Guard::setErrorSink([&errors](const QString &text) { errors << text; });
     QDesktopServices::setUrlHandler(u"mailto"_s, this, "openMail");
 
-    MainForm = TApplication::createForm<TMainForm>();
-    ClockForm = TApplication::createForm<TClockForm>();
+    m_window.createForms();
     QCOMPARE(TApplication::mainForm(), MainForm);
-    MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 
     // Every button but the close button, in an order that shows and hides
@@ -95,7 +93,7 @@ void TestLifecycle::startCommandsShutdown()
     QCOMPARE(boxes, 12);
     QCOMPARE(m_mails.size(), 12);
     QCOMPARE(m_mails.first(), u"mailto:"_s + QString::fromUtf16(ContactAddress));
-    QCOMPARE(errors, QStringList());
+    QCOMPARE(m_window.errors(), QStringList());
     QVERIFY(!MainForm->isVisible());
     QVERIFY(!ClockForm->isVisible());
     // The last today command (the 93rd) came back to 2 April 2005; then a
@@ -103,7 +101,6 @@ void TestLifecycle::startCommandsShutdown()
     QCOMPARE(MainForm->Calendar1->gridDate(), encodeDate(2005, 4, 2));
 
     QDesktopServices::unsetUrlHandler(u"mailto"_s);
-    Guard::setErrorSink({});
 }
 
 // As main() starts the program, on 2 April 2005 in the Italian locale, with
@@ -111,13 +108,11 @@ void TestLifecycle::startCommandsShutdown()
 // application object when the test returns.
 int main(int argc, char *argv[])
 {
-    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(10, 8, 30, 0)); });
-    SystemClock::setPauseSink([](int) {});
+    MainWindowFixture window(combineDateTime(encodeDate(2005, 4, 2), encodeTime(10, 8, 30, 0)));
     TApplication application(argc, argv);
     TApplication::setTitle(u"Orvenda"_s);
     TApplication::setIcon(Artwork::icon());
-    TestLifecycle test;
+    TestLifecycle test(window);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -11,7 +11,7 @@
 #include "controls/TMemo.h"
 #include "TMoon.h"
 #include "controls/TPanel.h"
-#include "kernel/Guard.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QFontInfo>
 #include <QSet>
@@ -106,10 +106,8 @@ class TestMainForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void controlsInDescriptionOrder();
     void controls_data();
@@ -136,53 +134,33 @@ private slots:
 private:
     TMainForm *shownForm();
 
-    std::unique_ptr<TMainForm> m_form;
-    QStringList m_errors;
+    MainWindowFixture m_window;
+    TMainForm *m_form = nullptr;
 };
-
-void TestMainForm::initTestCase()
-{
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
-    SystemClock::setPauseSink([](int) {});
-    ClockForm = new TClockForm();
-}
 
 void TestMainForm::init()
 {
-    m_errors.clear();
-    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
-    m_form = std::make_unique<TMainForm>();
-    MainForm = m_form.get();
+    m_window.clearErrors();
+    m_form = m_window.openMainForm();
 }
 
 void TestMainForm::cleanup()
 {
-    MainForm = nullptr;
-    m_form.reset();
-    ClockForm->hide();
-    Guard::setErrorSink({});
-    TApplication::setMainForm(nullptr);
-}
-
-void TestMainForm::cleanupTestCase()
-{
-    delete ClockForm;
-    ClockForm = nullptr;
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
+    m_window.closeMainForm();
+    m_form = nullptr;
 }
 
 // The window on the screen and active, as the keyboard needs it.
 TMainForm *TestMainForm::shownForm()
 {
     m_form->show();
-    return QTest::qWaitForWindowActive(m_form.get()) ? m_form.get() : nullptr;
+    return QTest::qWaitForWindowActive(m_form) ? m_form : nullptr;
 }
 
 // The window's control order decides which button takes a shared access key.
 void TestMainForm::controlsInDescriptionOrder()
 {
-    QCOMPARE(names(childWidgets(m_form.get())),
+    QCOMPARE(names(childWidgets(m_form)),
              (QStringList{u"Calendar1"_s, u"Form2Btn"_s, u"LyearBtn"_s, u"NewYearBtn"_s, u"LmonthBtn"_s,
                           u"NmonthBtn"_s, u"TDayBtn"_s, u"InfoBtn"_s, u"Panel1"_s, u"CloseBtn"_s, u"Memo1"_s,
                           u"Memo2"_s, u"Panel2"_s, u"BitBtn1"_s}));
@@ -232,8 +210,8 @@ void TestMainForm::controls()
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), bounds);
     // Every control lies inside the client area; nothing is anchored.
-    QVERIFY(QRect(QPoint(), m_form->size()).contains(widget->mapTo(m_form.get(), QPoint())));
-    QVERIFY(QRect(QPoint(), m_form->size()).contains(widget->mapTo(m_form.get(), widget->rect().bottomRight())));
+    QVERIFY(QRect(QPoint(), m_form->size()).contains(widget->mapTo(m_form, QPoint())));
+    QVERIFY(QRect(QPoint(), m_form->size()).contains(widget->mapTo(m_form, widget->rect().bottomRight())));
 }
 
 void TestMainForm::buttons_data()
@@ -503,12 +481,12 @@ void TestMainForm::failureInHandlerReported()
     });
 
     QTest::keyClick(form->Calendar1, Qt::Key_Return);
-    QCOMPARE(m_errors, QStringList{u"Invalid argument to date encode."_s});
+    QCOMPARE(m_window.errors(), QStringList{u"Invalid argument to date encode."_s});
 
     // The program goes on: the next key reaches the handler again.
     QTest::keyClick(form->Calendar1, Qt::Key_Return);
     QCOMPARE(runs, 2);
-    QCOMPARE(m_errors.size(), 2);
+    QCOMPARE(m_window.errors().size(), 2);
     QVERIFY(form->isVisible());
     QCOMPARE(QApplication::focusWidget(), form->Calendar1);
 }
@@ -519,7 +497,7 @@ void TestMainForm::closeButtonClosesWindow()
     QVERIFY(form);
     form->CloseBtn->click();
     QVERIFY(!form->isVisible());
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_window.errors().isEmpty());
 }
 
 void TestMainForm::artwork_data()

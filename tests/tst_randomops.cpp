@@ -1,9 +1,7 @@
 #include "painting/Colors.h"
-#include "dates/DateForms.h"
 #include "dates/DateValue.h"
 #include "dates/MonthGrid.h"
 #include "dates/PlatformError.h"
-#include "dates/SystemClock.h"
 #include "application/TApplication.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
@@ -12,7 +10,7 @@
 #include "controls/TMemo.h"
 #include "TMoon.h"
 #include "controls/TPanel.h"
-#include "kernel/Guard.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -399,6 +397,8 @@ private:
     QPoint gridPoint(bool roam);
 
     void openWindow(QDate today);
+    // The system clock on that day, at 10:08:30.
+    void setToday(QDate today);
     void closeWindow();
     // One random operation on the window and the model; each returns the
     // problems found after it, empty when there are none.
@@ -422,14 +422,13 @@ private:
     QString report(int index, const QStringList &problems) const;
 
     std::mt19937 m_random{kStart};
-    std::unique_ptr<TMainForm> m_form;
+    MainWindowFixture m_window;
+    TMainForm *m_form = nullptr;
     std::unique_ptr<Model> m_model;
     QDate m_today;
     QDate m_before;
     QList<TDateValue> m_changes;
-    QStringList m_reports;
     QList<TDateValue> m_reportedOn;   // the grid's date at each report
-    int m_pauses = 0;
     int m_boxes = 0;
     QTimer m_boxCloser;
     std::deque<QString> m_log;
@@ -461,14 +460,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 void TestRandomOps::initTestCase()
 {
     previousHandler = qInstallMessageHandler(quietHandler);
-    DateForms::setCurrent(kItalian);
-    SystemClock::setNowSource([this] { return combineDateTime(valueOf(m_today), encodeTime(10, 8, 30, 0)); });
-    SystemClock::setPauseSink([this](int) { ++m_pauses; });
-    Guard::setErrorSink([this](const QString &text) {
-        m_reports << text;
+    m_window.setErrorHook([this](const QString &) {
         m_reportedOn << (m_form ? m_form->Calendar1->gridDate() : 0.0);
     });
-    ClockForm = new TClockForm();
 
     // The information box opens modal; this closes it from inside its loop.
     m_boxCloser.setSingleShot(true);
@@ -485,11 +479,6 @@ void TestRandomOps::cleanupTestCase()
 {
     qInstallMessageHandler(previousHandler);
     closeWindow();
-    delete ClockForm;
-    ClockForm = nullptr;
-    Guard::setErrorSink({});
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
 }
 
 // Anywhere in the range, or in its first or last 500 days.
@@ -576,13 +565,11 @@ QPoint TestRandomOps::gridPoint(bool roam)
 void TestRandomOps::openWindow(QDate today)
 {
     closeWindow();
-    m_today = today;
-    m_pauses = 0;
-    m_reports.clear();
+    setToday(today);
+    m_window.clearPauses();
+    m_window.clearErrors();
     m_reportedOn.clear();
-    m_form = std::make_unique<TMainForm>();
-    MainForm = m_form.get();
-    TApplication::setMainForm(m_form.get());
+    m_form = m_window.openMainForm(MainWindowFixture::Role::Main);
     m_model = std::make_unique<Model>(today);
     const TNotifyEvent update = m_form->Calendar1->onChange();
     m_form->Calendar1->setOnChange([this, update](QObject *sender) {
@@ -590,20 +577,24 @@ void TestRandomOps::openWindow(QDate today)
         update(sender);
     });
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     QCOMPARE(m_form->Calendar1->cellSize(), QSize(kCellWidth, kCellHeight));
-    QCOMPARE(m_pauses, 1);   // the creation handler's own update
-    QCOMPARE(m_reports, QStringList());
+    QCOMPARE(m_window.pauses().size(), qsizetype(1));   // the creation handler's own update
+    QCOMPARE(m_window.errors(), QStringList());
 }
 
 void TestRandomOps::closeWindow()
 {
     if (!m_form)
         return;
-    MainForm = nullptr;
-    TApplication::setMainForm(nullptr);
-    m_form.reset();
-    ClockForm->hide();
+    m_window.closeMainForm();
+    m_form = nullptr;
+}
+
+void TestRandomOps::setToday(QDate today)
+{
+    m_today = today;
+    m_window.setNow(combineDateTime(valueOf(today), encodeTime(10, 8, 30, 0)));
 }
 
 // Keys reach the grid as they would from the keyboard: the window active and
@@ -613,7 +604,7 @@ bool TestRandomOps::focusGrid()
 {
     if (!m_form->isActiveWindow()) {
         m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form.get()))
+        if (!QTest::qWaitForWindowActive(m_form))
             return false;
     }
     m_form->Calendar1->setFocus();
@@ -633,7 +624,7 @@ void TestRandomOps::click(QWidget *target)
 void TestRandomOps::mouse(QTest::MouseAction action, QPoint at)
 {
     TCalendar *grid = m_form->Calendar1;
-    QTest::mouseEvent(action, m_form->windowHandle(), Qt::LeftButton, {}, grid->mapTo(m_form.get(), at));
+    QTest::mouseEvent(action, m_form->windowHandle(), Qt::LeftButton, {}, grid->mapTo(m_form, at));
 }
 
 QString TestRandomOps::thrownBy(const std::function<void()> &work)
@@ -694,7 +685,7 @@ QString TestRandomOps::command()
         }
     } else if (kind == 12) {
         if (chance(30)) {
-            m_today = randomDate();
+            setToday(randomDate());
             what = u"today is %1; "_s.arg(iso(m_today));
         }
         what += u"click today"_s;
@@ -882,9 +873,9 @@ QString TestRandomOps::operate()
 {
     m_model->begin();
     m_changes.clear();
-    m_reports.clear();
+    m_window.clearErrors();
     m_reportedOn.clear();
-    m_pauses = 0;
+    m_window.clearPauses();
     m_boxes = 0;
     m_before = m_model->date;
     m_log.push_back(u"on %1: "_s.arg(iso(m_before)));
@@ -906,7 +897,7 @@ QString TestRandomOps::operate()
     if (!m_model->reports.isEmpty())
         m_log.back() += u", error box"_s;
     m_totals.events += m_changes.size();
-    m_totals.reports += m_reports.size();
+    m_totals.reports += m_window.errors().size();
     m_totals.boxes += m_boxes;
     return problems;
 }
@@ -934,21 +925,22 @@ QStringList TestRandomOps::check(bool wholeDate, const QString &thrown, bool sho
                                                                            isoList(changes));
     // The error box only where a step can leave the range: from the year
     // 9999 on, from January of the year 1 back.
-    for (qsizetype i = 0; i < m_reports.size(); ++i) {
+    for (qsizetype i = 0; i < m_window.errors().size(); ++i) {
         const QDate on = dayOf(m_reportedOn.value(i));
         const bool atAnEnd = on.year() == 9999 || (on.year() == 1 && on.month() == 1);
-        if (m_reports[i] != kEncodeError + u'.' || !atAnEnd)
-            problems << u"the error box says \"%1\" on %2"_s.arg(m_reports[i], iso(on));
+        if (m_window.errors()[i] != kEncodeError + u'.' || !atAnEnd)
+            problems << u"the error box says \"%1\" on %2"_s.arg(m_window.errors()[i], iso(on));
     }
-    if (m_pauses != changes.size())
-        problems << u"%1 pauses for %2 change events"_s.arg(m_pauses).arg(changes.size());
+    if (m_window.pauses().size() != changes.size())
+        problems << u"%1 pauses for %2 change events"_s.arg(m_window.pauses().size()).arg(changes.size());
 
     if (changes != m_model->changes)
         problems << u"change events %1, expected %2"_s.arg(isoList(changes), isoList(m_model->changes));
     if (thrown != (shouldThrow ? kEncodeError : QString()))
         problems << u"threw \"%1\", expected %2"_s.arg(thrown, shouldThrow ? u"the encode error"_s : u"nothing"_s);
-    if (m_reports != m_model->reports)
-        problems << u"error box %1, expected %2"_s.arg(m_reports.join(u" | "_s), m_model->reports.join(u" | "_s));
+    if (m_window.errors() != m_model->reports)
+        problems << u"error box %1, expected %2"_s.arg(m_window.errors().join(u" | "_s),
+                                                       m_model->reports.join(u" | "_s));
     if (m_boxes != m_model->boxes)
         problems << u"%1 information boxes, expected %2"_s.arg(m_boxes).arg(m_model->boxes);
     checkWindow(problems);
