@@ -3,6 +3,8 @@
 # Sourced by each test script.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/checks.sh"
+
 WORK=$(mktemp -d)
 PIDS=()
 cleanup() {
@@ -15,16 +17,6 @@ cleanup() {
 trap cleanup EXIT
 
 APP_ID=org.orvenda.Orvenda
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-check() {   # check <description> <command...>
-    local what=$1; shift
-    if "$@"; then echo "ok: $what"; else fail "$what"; fi
-}
 
 # png_size <file>: "width height" from the PNG header, or nothing for a file
 # that is no PNG.

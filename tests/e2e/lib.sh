@@ -4,42 +4,25 @@
 # broken check (set -e) and reports it.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/xserver.sh"
+
 ORVENDA=${ORVENDA:?path of the built orvenda}
 WORK=$(mktemp -d)
-XVFB_PID=
+FAIL_LOG=$WORK/app.log
+XSERVER_PID=
 APP_PID=
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$XSERVER_PID" ] && kill "$XSERVER_PID" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$WORK/app.log" ]; then
-        echo "--- the program's output:" >&2
-        tail -n 20 "$WORK/app.log" >&2
-    fi
-    exit 1
-}
-
-check() {   # check <description> <command...>
-    local what=$1; shift
-    if "$@"; then echo "ok: $what"; else fail "$what"; fi
-}
-
-# A private X server of 1280 × 1024 at 24 bits, on the first free display.
+# The private X server (tests/shared/xserver.sh), for the rest of the test.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$WORK/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$WORK/display")"
+    start_xserver "$WORK" || fail "Xvfb did not start"
 }
 
 # start_app <YYYY-MM-DD hh:mm:ss> [frozen]: the program with the system clock

@@ -1,0 +1,23 @@
+# The private X server of the tests and benchmarks that need a real one:
+# Xvfb, 1280 x 1024 at 24 bits, on the first free display, which the server
+# picks itself (-displayfd), so that several can run side by side. Sourced by
+# with-xserver.sh and tests/e2e/lib.sh; plain POSIX sh.
+
+# start_xserver <folder>: starts the server, its log in <folder>/xvfb.log;
+# sets XSERVER_PID and exports DISPLAY. Fails, with the server's log on
+# standard error, when no display is taken within 10 s.
+start_xserver() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    XSERVER_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    if ! [ -s "$1/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$1/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$1/display")"
+    export DISPLAY
+}
