@@ -1,22 +1,29 @@
 #include "InfoCommand.h"
 
+#include "CalendarRules.h"
 #include "DisplayTexts.h"
+#include "MoonDisc.h"
 #include "MoonPhase.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <charconv>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QString kProgram = u"orvenda-info"_s;
+
+// The moon control of the main window (Moon1) as it is laid out there.
+const MoonDisc::Layout kWindowMoon{81, 73, 2, clBlack, clWhite};
 
 // The phase with 12 decimals and a point whatever the locale: QCoreApplication
 // has set the C library's locale from the environment, so printf would write
@@ -42,6 +49,8 @@ QString quoted(const QString &argument)
 QString helpText()
 {
     return u"Uso: orvenda-info [DATA]\n"
+           "     orvenda-info --mese [MESE]\n"
+           "     orvenda-info --json [DATA]\n"
            "\n"
            "Scrive, una per riga, le indicazioni che la finestra di Orvenda mostra\n"
            "per DATA: la settimana nel titolo, la data estesa, la S.Pasqua, l'anno\n"
@@ -49,11 +58,34 @@ QString helpText()
            "DATA si scrive AAAA-MM-GG, negli anni da 1 a 9999; senza, vale oggi.\n"
            "Date e nomi seguono la lingua dell'ambiente (LANG, LC_ALL).\n"
            "\n"
+           "Con --mese scrive il calendario di MESE (AAAA-MM; senza, il mese di\n"
+           "oggi) come la griglia della finestra, dal lunedì alla domenica: in\n"
+           "testa i nomi brevi dei giorni, davanti a ogni riga il numero della\n"
+           "settimana come lo mostra il titolo della finestra. Oggi sta tra\n"
+           "parentesi quadre, o in video inverso quando l'uscita è un terminale e\n"
+           "NO_COLOR è vuota o non impostata; la S.Pasqua porta un \"*\". Sotto,\n"
+           "i giorni in cui la luna, a mezzanotte, entra in luna nuova, primo\n"
+           "quarto, luna piena o ultimo quarto.\n"
+           "\n"
+           "Con --json scrive per DATA un oggetto JSON su una riga: date, caption,\n"
+           "longDate, week, easter, leap, phase, phaseName (la fase in parole) e\n"
+           "illuminated, la parte illuminata del disco lunare come la finestra lo\n"
+           "disegna a mezzanotte, da 0 a 1, misurata sulle aree delle figure\n"
+           "disegnate (rettangoli ed ellissi ideali, non i pixel).\n"
+           "\n"
            "Opzioni:\n"
+           "  --mese         il calendario di un mese\n"
+           "  --json         i dati di una data in JSON\n"
            "  -h, --help     mostra questo aiuto\n"
            "  -v, --version  mostra la versione\n"
            "\n"
            "Esce con 0, o con 2 per un argomento sbagliato.\n"_s;
+}
+
+QString isoDate(TDateValue date)
+{
+    const DateParts d = decodeDate(date);
+    return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
 } // namespace
@@ -77,6 +109,21 @@ std::variant<TDateValue, QString> readDate(const QString &text)
     return encodeDate(year, month, day);
 }
 
+std::variant<Month, QString> readMonth(const QString &text)
+{
+    static const QRegularExpression shape(u"^([0-9]+)-([0-9]{2})$"_s);
+    const QRegularExpressionMatch parts = shape.match(text);
+    if (!parts.hasMatch())
+        return u"mese non valido %1: la forma è AAAA-MM"_s.arg(quoted(text));
+    const int year = parts.captured(1).size() == 4 ? parts.captured(1).toInt() : 0;
+    if (year < 1)
+        return u"mese non valido %1: l'anno va da 0001 a 9999"_s.arg(quoted(text));
+    const int month = parts.captured(2).toInt();
+    if (month < 1 || month > 12)
+        return u"mese non valido %1: questo mese non esiste"_s.arg(quoted(text));
+    return Month{year, month};
+}
+
 // The window's own steps, in its order: the grid's change handler writes the
 // caption, Panel1, the moon's custom time (the date-time text of the date,
 // which the moon reads back when it paints) and the two text boxes.
@@ -95,7 +142,28 @@ QStringList report(TDateValue date)
     };
 }
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+QJsonObject facts(TDateValue date)
+{
+    const DateForms &forms = DateForms::current();
+    const int year = decodeDate(date).year;
+    const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
+    const double lit = MoonDisc::litFraction(kWindowMoon, MoonDisc::reduced(phase));
+    return {
+        {u"date"_s, isoDate(date)},
+        {u"caption"_s, DisplayTexts::weekLine(date)},
+        {u"longDate"_s, forms.longDate(date)},
+        {u"week"_s, WeekOfYear(date)},
+        {u"easter"_s, isoDate(EasterDate(year))},
+        {u"leap"_s, IsLeap(std::uint16_t(year))},
+        // The double nearest the printed text, which JSON writes back as
+        // that text (less any trailing zeros).
+        {u"phase"_s, fixed12(phase).toDouble()},
+        {u"phaseName"_s, MoonPhase::phaseName(phase)},
+        {u"illuminated"_s, std::round(lit * 10000) / 10000},
+    };
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthSheet::TodayMark mark)
 {
     const auto fail = [&err](const QString &message) {
         err << kProgram << u": "_s << message << u'\n';
@@ -106,8 +174,12 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
+    const QCommandLineOption month(u"mese"_s);
+    const QCommandLineOption json(u"json"_s);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(month);
+    parser.addOption(json);
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // The parser gives the name alone; show it as it would be typed.
@@ -129,18 +201,49 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return 0;
     }
 
-    const QStringList dates = parser.positionalArguments();
-    if (dates.size() > 1)
-        return fail(u"una data sola, non %1 (vedi orvenda-info --help)"_s.arg(dates.size()));
-    auto date = static_cast<TDateValue>(wholeDays(SystemClock::now()));
-    if (!dates.isEmpty()) {
-        const std::variant<TDateValue, QString> read = readDate(dates.first());
+    for (const QString &name : {u"mese"_s, u"json"_s}) {
+        if (parser.optionNames().count(name) > 1)
+            return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
+    }
+    if (parser.isSet(month) && parser.isSet(json))
+        return fail(u"--mese e --json non vanno insieme (vedi orvenda-info --help)"_s);
+
+    const auto today = static_cast<TDateValue>(wholeDays(SystemClock::now()));
+    const QStringList given = parser.positionalArguments();
+    if (parser.isSet(month)) {
+        if (given.size() > 1)
+            return fail(u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
+        const DateParts now = decodeDate(today);
+        Month shown{now.year, now.month};
+        if (!given.isEmpty()) {
+            const std::variant<Month, QString> read = readMonth(given.first());
+            if (const QString *why = std::get_if<QString>(&read))
+                return fail(*why);
+            shown = std::get<Month>(read);
+        }
+        const bool thisMonth = shown.year == now.year && shown.month == now.month;
+        const MonthSheet sheet(shown.year, shown.month);
+        for (const QString &line : sheet.lines(DateForms::current(), thisMonth ? now.day : 0, mark))
+            out << line << u'\n';
+        out.flush();
+        return 0;
+    }
+
+    if (given.size() > 1)
+        return fail(u"una data sola, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
+    auto date = today;
+    if (!given.isEmpty()) {
+        const std::variant<TDateValue, QString> read = readDate(given.first());
         if (const QString *why = std::get_if<QString>(&read))
             return fail(*why);
         date = std::get<TDateValue>(read);
     }
-    for (const QString &line : report(date))
-        out << line << u'\n';
+    if (parser.isSet(json)) {
+        out << QString::fromUtf8(QJsonDocument(facts(date)).toJson(QJsonDocument::Compact)) << u'\n';
+    } else {
+        for (const QString &line : report(date))
+            out << line << u'\n';
+    }
     out.flush();
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
     // No window: the texts need only the locale, read once as the window
@@ -17,5 +19,9 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return InfoCommand::run(QCoreApplication::arguments(), out, err);
+    // Reverse video only where a terminal shows it, and never against the
+    // user's NO_COLOR (set and not empty, as that convention reads).
+    const bool plain = !isatty(STDOUT_FILENO) || !qEnvironmentVariableIsEmpty("NO_COLOR");
+    const auto mark = plain ? MonthSheet::TodayMark::Brackets : MonthSheet::TodayMark::ReverseVideo;
+    return InfoCommand::run(QCoreApplication::arguments(), out, err, mark);
 }
