@@ -2,34 +2,10 @@
 
 #include "kernel/Guard.h"
 #include "painting/QtCanvasSurface.h"
+#include "painting/SurfaceLoan.h"
 
 #include <QImage>
 #include <QPainter>
-
-namespace {
-
-// Lends the canvas a surface for one paint and takes it back, whatever
-// happens during the paint.
-class SurfaceLoan
-{
-public:
-    SurfaceLoan(TCanvas &canvas, CanvasSurface &surface)
-        : m_canvas(canvas)
-        , m_previous(canvas.surface())
-    {
-        m_canvas.setSurface(&surface);
-    }
-    ~SurfaceLoan() { m_canvas.setSurface(m_previous); }
-
-    SurfaceLoan(const SurfaceLoan &) = delete;
-    SurfaceLoan &operator=(const SurfaceLoan &) = delete;
-
-private:
-    TCanvas &m_canvas;
-    CanvasSurface *m_previous;
-};
-
-} // namespace
 
 TGraphicControl::TGraphicControl(QWidget *parent)
     : QWidget(parent)
