@@ -86,26 +86,6 @@ void TBitBtn::setCaption(const QString &caption)
     update();
 }
 
-// A screen reader gets the hint whether or not it pops up; the name is the
-// caption, which Qt's button interface reads without the "&".
-void TBitBtn::setHint(const QString &hint)
-{
-    m_hint = hint;
-    setAccessibleDescription(hint);
-    applyHint();
-}
-
-void TBitBtn::setShowHint(bool show)
-{
-    m_showHint = show;
-    applyHint();
-}
-
-void TBitBtn::applyHint()
-{
-    setToolTip(m_showHint ? m_hint : QString());
-}
-
 void TBitBtn::setGlyph(const QImage &strip)
 {
     m_glyph = strip;

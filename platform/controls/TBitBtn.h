@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlHint.h"
 #include "kernel/Events.h"
 #include "painting/ButtonFace.h"
 #include "painting/GlyphStrip.h"
@@ -30,11 +31,13 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
-    // The tool-tip text, shown only while showHint is true.
-    QString hint() const { return m_hint; }
-    void setHint(const QString &hint);
-    bool showHint() const { return m_showHint; }
-    void setShowHint(bool show);
+    // The tool-tip text, shown only while showHint is true. A screen reader
+    // gets it whether or not it pops up; the name is the caption, which Qt's
+    // button interface reads without the "&".
+    QString hint() const { return m_hint.text(); }
+    void setHint(const QString &hint) { m_hint.setText(hint); }
+    bool showHint() const { return m_hint.shown(); }
+    void setShowHint(bool show) { m_hint.setShown(show); }
 
     // The picture strip as stored and the number of images in it (see
     // GlyphStrip): the normal image, then the disabled one.
@@ -71,10 +74,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyHint();
 
-    QString m_hint;
-    bool m_showHint = false;
+    ControlHint m_hint{*this};
     QImage m_glyph;
     int m_numGlyphs = 1;
     TButtonLayout m_layout = blGlyphLeft;

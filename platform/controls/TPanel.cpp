@@ -64,25 +64,6 @@ void TPanel::setColor(TColor color)
     update();
 }
 
-// A screen reader gets the hint whether or not it pops up.
-void TPanel::setHint(const QString &hint)
-{
-    m_hint = hint;
-    setAccessibleDescription(hint);
-    applyHint();
-}
-
-void TPanel::setShowHint(bool show)
-{
-    m_showHint = show;
-    applyHint();
-}
-
-void TPanel::applyHint()
-{
-    setToolTip(m_showHint ? m_hint : QString());
-}
-
 QRect TPanel::captionRect() const
 {
     const int inset = bevelSize(m_bevelOuter, m_bevelWidth) + bevelSize(m_bevelInner, m_bevelWidth);

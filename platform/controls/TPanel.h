@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlHint.h"
 #include "painting/Colors.h"
 
 #include <QWidget>
@@ -33,10 +34,12 @@ public:
     TColor color() const { return m_color; }
     void setColor(TColor color);
 
-    QString hint() const { return m_hint; }
-    void setHint(const QString &hint);
-    bool showHint() const { return m_showHint; }
-    void setShowHint(bool show);
+    // The tool-tip text, shown only while showHint is true; a screen reader
+    // gets it whether or not it pops up.
+    QString hint() const { return m_hint.text(); }
+    void setHint(const QString &hint) { m_hint.setText(hint); }
+    bool showHint() const { return m_hint.shown(); }
+    void setShowHint(bool show) { m_hint.setShown(show); }
 
     // The area left for the caption inside both bevels.
     QRect captionRect() const;
@@ -45,13 +48,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyHint();
-
     QString m_caption;
     TPanelBevel m_bevelInner = bvNone;
     TPanelBevel m_bevelOuter = bvRaised;
     int m_bevelWidth = 1;
     TColor m_color = clBtnFace;
-    QString m_hint;
-    bool m_showHint = false;
+    ControlHint m_hint{*this};
 };
