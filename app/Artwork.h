@@ -10,8 +10,6 @@
 class Artwork
 {
 public:
-    static constexpr QRgb kTransparent = 0xFF808000;
-
     static QImage arrowLeft();    // red arrow, black outline, pointing left
     static QImage arrowRight();   // the same arrow pointing right
     static QImage clockFace();    // white dial, red rim, blue hour marks, black hands

@@ -23,7 +23,6 @@ public:
     static void setCurrent(const QLocale &locale);
 
     const QLocale &locale() const { return m_locale; }
-    const QString &shortDateFormat() const { return m_shortDate; }
     const QString &timeFormat() const { return m_time; }
 
     QString shortDate(TDateValue value) const;
