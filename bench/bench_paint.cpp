@@ -12,7 +12,6 @@
 // usage: bench_paint [rows file]
 
 #include "BenchRows.h"
-#include "ProgramWindows.h"
 #include "Stopwatch.h"
 
 #include "TClockForm.h"
@@ -20,6 +19,7 @@
 #include "TMoon.h"
 #include "application/TApplication.h"
 #include "dates/DateValue.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -52,14 +52,15 @@ int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
     const TDateValue day = encodeDate(2005, 4, 2);
-    ProgramWindows windows(combineDateTime(day, encodeTime(10, 8, 30, 0)), [](int) {});
+    MainWindowFixture windows(combineDateTime(day, encodeTime(10, 8, 30, 0)));
+    windows.createForms();
     windows.showClock();
 
     // Without a delivered paint the counted pairs below would mean nothing.
     PaintCounter counter;
     ClockForm->installEventFilter(&counter);
     ClockForm->repaintFace();
-    ProgramWindows::deliverPaints();
+    MainWindowFixture::deliverPaints();
     if (counter.paints != 1) {
         std::fprintf(stderr, "bench_paint: a full repaint reached the window as %d paints, not 1\n",
                      counter.paints);
@@ -77,14 +78,14 @@ int main(int argc, char *argv[])
     const auto andPaint = [](const std::function<void()> &work) {
         return [work] {
             work();
-            ProgramWindows::deliverPaints();
+            MainWindowFixture::deliverPaints();
         };
     };
     QImage moonImage(MainForm->Moon1->size(), QImage::Format_RGB32);
     const auto moonPaint = [&] { MainForm->Moon1->paintTo(moonImage); };
 
-    const std::vector<double> ns = Stopwatch::nsPerCall({{fullRepaint, ProgramWindows::deliverPaints},
-                                                         {tick, ProgramWindows::deliverPaints},
+    const std::vector<double> ns = Stopwatch::nsPerCall({{fullRepaint, MainWindowFixture::deliverPaints},
+                                                         {tick, MainWindowFixture::deliverPaints},
                                                          {moonPaint, {}},
                                                          {andPaint(fullRepaint), {}},
                                                          {andPaint(tick), {}}},
