@@ -2,6 +2,7 @@
 #include "dates/DateValue.h"
 #include "dates/PlatformError.h"
 #include "dates/SystemClock.h"
+#include "kernel/Fonts.h"
 #include "kernel/Guard.h"
 #include "controls/TCalendar.h"
 
@@ -93,6 +94,9 @@ private slots:
     void failingHandlerIsReported();
     void drawing();
     void focusRectangle();
+    void headingNames_data();
+    void headingNames();
+    void headingsFitInEveryLocale();
 
 private:
     // A grid on a date, 269 x 223 as the main window places it, recording the
@@ -680,6 +684,64 @@ void TestCalendar::focusRectangle()
     QVERIFY(m_grid->hasFocus());
     const int framed = framedPixels();
     QVERIFY2(framed > 5 && framed < 36, qPrintable(QString::number(framed)));   // dotted: some pixels, not all
+}
+
+void TestCalendar::headingNames_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("form");   // QLocale::FormatType the row must show
+
+    QTest::newRow("Italian, abbreviated") << QLocale(QLocale::Italian, QLocale::Italy) << int(QLocale::ShortFormat);
+    QTest::newRow("German, abbreviated") << QLocale(QLocale::German, QLocale::Germany) << int(QLocale::ShortFormat);
+    QTest::newRow("Arabic, narrow") << QLocale(QLocale::Arabic, QLocale::Egypt) << int(QLocale::NarrowFormat);
+    QTest::newRow("Hebrew, narrow") << QLocale(QLocale::Hebrew, QLocale::Israel) << int(QLocale::NarrowFormat);
+}
+
+// With the main window's grid font, the headings in each of these locales.
+void TestCalendar::headingNames()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, form);
+
+    makeGrid(date(2005, 4, 2));
+    m_grid->setFont(makeFont(QStringLiteral("Arial"), 13, fsBold));
+    DateForms::setCurrent(locale);
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const QString expected = locale.dayName(weekday == 0 ? 7 : weekday, QLocale::FormatType(form));
+        QCOMPARE(m_grid->headingName(weekday), expected);
+    }
+    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+// Every locale Qt knows: the row shows the abbreviated names when every one
+// of them fits a column between the bevels with a pixel of air, else the
+// narrow names, never a mix.
+void TestCalendar::headingsFitInEveryLocale()
+{
+    makeGrid(date(2005, 4, 2));
+    const QFont font = makeFont(QStringLiteral("Arial"), 13, fsBold);
+    m_grid->setFont(font);
+    const QFontMetrics metrics(font);
+    const int room = m_grid->cellSize().width() - 4;
+    int narrowed = 0;
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale &locale : locales) {
+        DateForms::setCurrent(locale);
+        bool allFit = true;
+        for (int day = 1; day <= 7; ++day) {
+            const QString name = locale.dayName(day, QLocale::ShortFormat);
+            allFit = allFit && std::max(metrics.boundingRect(name).width(), metrics.horizontalAdvance(name)) <= room;
+        }
+        narrowed += allFit ? 0 : 1;
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const QString expected = locale.dayName(weekday == 0 ? 7 : weekday,
+                                                    allFit ? QLocale::ShortFormat : QLocale::NarrowFormat);
+            QVERIFY2(m_grid->headingName(weekday) == expected, qPrintable(locale.name()));
+        }
+    }
+    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
+    qInfo("%d of %lld locales show narrow names", narrowed, static_cast<long long>(locales.size()));
+    QVERIFY(narrowed > 0 && narrowed < locales.size());
 }
 
 QTEST_MAIN(TestCalendar)

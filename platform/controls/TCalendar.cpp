@@ -8,6 +8,7 @@
 #include "painting/Bevel.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -340,6 +341,28 @@ void TCalendar::paintEvent(QPaintEvent *)
     });
 }
 
+// Some locales' abbreviated names (Arabic, Hebrew) are wider than a column;
+// the narrow forms are drawn then, never a clipped name. One name too wide
+// turns the whole row to the narrow forms, so that the headings read alike.
+// The room leaves the heading's one-pixel bevel and a pixel of air on either
+// side.
+QString TCalendar::headingName(int weekday) const
+{
+    const DateForms &forms = DateForms::current();
+    const int room = cellSize().width() - 2 * 2;
+    const QFontMetrics metrics(font());
+    const auto fits = [&](int day) {
+        const QString name = forms.shortDayName(day);
+        return std::max(metrics.horizontalAdvance(name), metrics.boundingRect(name).width()) <= room;
+    };
+    bool allFit = true;
+    for (int day = 0; day < 7 && allFit; ++day)
+        allFit = fits(day);
+    if (allFit)
+        return forms.shortDayName(weekday);
+    return forms.locale().dayName(weekday == 0 ? 7 : weekday, QLocale::NarrowFormat);
+}
+
 void TCalendar::paintGrid(QPainter &painter)
 {
     // The sunken border of two rings, each of its own pair of colours.
@@ -378,7 +401,7 @@ void TCalendar::paintGrid(QPainter &painter)
         painter.fillRect(box, toQColor(m_headingColor));
         Bevel::draw(painter, box, colours.color(QPalette::Light), colours.color(QPalette::Dark));
         painter.setPen(text);
-        painter.drawText(box, Qt::AlignCenter, DateForms::current().shortDayName(grid.headingWeekday(c)));
+        painter.drawText(box, Qt::AlignCenter, headingName(grid.headingWeekday(c)));
     }
     for (int r = 1; r < MonthGrid::kRows; ++r) {
         for (int c = 0; c < MonthGrid::kColumns; ++c) {

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 // The month grid: one date, shown as its month in 7 x 7 cells (a heading row of
-// abbreviated day names, six body rows of day numbers) with the date's day
-// selected. The user moves the selection with the mouse, the keys and the
+// abbreviated day names, or narrow ones where the abbreviated do not fit, six
+// body rows of day numbers) with the date's day selected. The user moves the selection with the mouse, the keys and the
 // wheel; every landing on another day writes Day.
 //
 // Writes follow the grid's own rules (see setDay/setMonth/setYear) and raise
@@ -105,6 +105,15 @@ public:
     // from 9999 throws the date-encode error, the grid unchanged. A delta of 0
     // does nothing.
     void StepYear(int delta);
+
+    // The index a screen reader knows the cell of a day by, day in [1, 31]:
+    // the seven headings come first, then the days in order.
+    static constexpr int dayChild(int day) { return MonthGrid::kColumns + day - 1; }
+
+    // The name the heading of a weekday (0 = Sunday ... 6) shows: the
+    // locale's abbreviated names when all seven fit a column of the current
+    // size and font, else its narrow names.
+    QString headingName(int weekday) const;
 
     // The month as laid out with the current StartOfWeek.
     MonthGrid layout() const;
