@@ -3,6 +3,7 @@
 #include "accessible/CalendarCellAccessible.h"
 #include "controls/TCalendar.h"
 #include "dates/DateForms.h"
+#include "dates/DateValue.h"
 
 CalendarAccessible::CalendarAccessible(TCalendar *calendar)
     : QAccessibleWidget(calendar, QAccessible::Table)
@@ -31,21 +32,32 @@ QAccessible::Role CalendarAccessible::role() const
 
 int CalendarAccessible::childCount() const
 {
-    return int(m_cells.size());
+    return MonthGrid::kColumns + daysInMonth(calendar()->year(), calendar()->month());
 }
 
 QAccessibleInterface *CalendarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return cellAt(index / MonthGrid::kColumns, index % MonthGrid::kColumns);
+    if (index < MonthGrid::kColumns)
+        return heading(index);
+    const int day = index - TCalendar::dayChild(1) + 1;
+    return gridCell(calendar()->layout().cellOf(day));
 }
 
 int CalendarAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    if (!child)
+        return -1;
+    const MonthGrid grid = calendar()->layout();
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        if (child && m_cells[i] != 0 && QAccessible::accessibleInterface(m_cells[i]) == child)
-            return int(i);
+        if (m_cells[i] == 0 || QAccessible::accessibleInterface(m_cells[i]) != child)
+            continue;
+        const GridCell cell{int(i) % MonthGrid::kColumns, int(i) / MonthGrid::kColumns};
+        if (cell.row == 0)
+            return cell.column;
+        const int day = grid.dayAt(cell);
+        return day == 0 ? -1 : TCalendar::dayChild(day);
     }
     return -1;
 }
@@ -54,8 +66,7 @@ QAccessibleInterface *CalendarAccessible::focusChild() const
 {
     if (!calendar()->hasFocus())
         return QAccessibleWidget::focusChild();
-    const GridCell cell = calendar()->selectedCell();
-    return cellAt(cell.row, cell.column);
+    return gridCell(calendar()->selectedCell());
 }
 
 void *CalendarAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -75,13 +86,26 @@ QAccessibleInterface *CalendarAccessible::summary() const
     return nullptr;
 }
 
+QAccessibleInterface *CalendarAccessible::heading(int column) const
+{
+    if (column < 0 || column >= MonthGrid::kColumns)
+        return nullptr;
+    return gridCell({column, 0});
+}
+
+// Table rows are the grid's body rows: row 0 of the table is row 1 of the grid.
 QAccessibleInterface *CalendarAccessible::cellAt(int row, int column) const
 {
-    if (row < 0 || row >= MonthGrid::kRows || column < 0 || column >= MonthGrid::kColumns)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    QAccessible::Id &id = m_cells[std::size_t(MonthGrid::cellIndex({column, row}))];
+    return gridCell({column, row + 1});
+}
+
+QAccessibleInterface *CalendarAccessible::gridCell(GridCell cell) const
+{
+    QAccessible::Id &id = m_cells[std::size_t(MonthGrid::cellIndex(cell))];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new CalendarCellAccessible(calendar(), {column, row}));
+        id = QAccessible::registerAccessibleInterface(new CalendarCellAccessible(calendar(), cell));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -92,8 +116,7 @@ int CalendarAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface *> CalendarAccessible::selectedCells() const
 {
-    const GridCell cell = calendar()->selectedCell();
-    return {cellAt(cell.row, cell.column)};
+    return {gridCell(calendar()->selectedCell())};
 }
 
 QString CalendarAccessible::columnDescription(int column) const
@@ -125,7 +148,7 @@ int CalendarAccessible::columnCount() const
 
 int CalendarAccessible::rowCount() const
 {
-    return MonthGrid::kRows;
+    return MonthGrid::kRows - 1;
 }
 
 QList<int> CalendarAccessible::selectedColumns() const
@@ -169,7 +192,14 @@ bool CalendarAccessible::unselectColumn(int)
     return false;
 }
 
-// The cells read the grid afresh at every question; there is nothing to drop.
+// The cells read the grid afresh at every question, but a screen reader keeps
+// what it heard of each: after a new month or StartOfWeek the cells are made
+// anew, so that none of them answers to a name it had before.
 void CalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *)
 {
+    for (QAccessible::Id &id : m_cells) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
 }

@@ -10,16 +10,17 @@
 class CalendarCellAccessible;
 class TCalendar;
 
-// The month grid as a screen reader sees it: a table of 7 columns and 7 rows,
-// laid out as the grid draws it. Row 0 holds the column headers (the days of
-// the week), rows 1 to 6 the body cells; a body cell names its date and the
-// one holding the grid's day is selected, and focused while the grid has the
-// focus. The children are the 49 cells row by row. The grid's own name and
-// description are the widget's accessible name and description.
+// The month grid as a screen reader sees it: a table of 6 rows and 7 columns,
+// the body of the grid as it is drawn, whose columns have the heading cells
+// (the days of the week) as their headers. The children are the 7 headings,
+// then the cells that hold a day, in the order of the days (see
+// TCalendar::dayChild); the blank cells around the month are no children, the
+// table only answers for them when asked for their place. The cell holding
+// the grid's day is the selected one, and the focused one while the grid has
+// the focus. The grid's own name and description are the widget's accessible
+// name and description.
 //
-// TCalendar announces its changes itself (see TCalendar::announceSelection):
-// a new month resets the table, every move of the selection selects the new
-// cell and, with the focus, focuses it.
+// TCalendar announces its changes itself (see TCalendar::announceSelection).
 class CalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -56,9 +57,14 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
+    // The heading cell of a column, [0, 6].
+    QAccessibleInterface *heading(int column) const;
+
 private:
     TCalendar *calendar() const;
+    // The interface of a cell of the grid, headings included; made on first
+    // asking and registered with QAccessible.
+    QAccessibleInterface *gridCell(GridCell cell) const;
 
-    // Made on first asking and registered with QAccessible; 0 until then.
     mutable std::array<QAccessible::Id, MonthGrid::kColumns * MonthGrid::kRows> m_cells{};
 };

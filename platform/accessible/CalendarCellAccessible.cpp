@@ -101,9 +101,10 @@ QAccessible::State CalendarCellAccessible::state() const
     return state;
 }
 
+// A heading is a column's header, not a cell of the table's rows.
 void *CalendarCellAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TableCellInterface)
+    if (type == QAccessible::TableCellInterface && !isHeading())
         return static_cast<QAccessibleTableCellInterface *>(this);
     return nullptr;
 }
@@ -115,11 +116,11 @@ bool CalendarCellAccessible::isSelected() const
 
 QList<QAccessibleInterface *> CalendarCellAccessible::columnHeaderCells() const
 {
-    if (isHeading())
+    // The table's first children are the headings, column by column.
+    QAccessibleInterface *grid = table();
+    if (isHeading() || !grid)
         return {};
-    if (QAccessibleTableInterface *grid = table() ? table()->tableInterface() : nullptr)
-        return {grid->cellAt(0, m_cell.column)};
-    return {};
+    return {grid->child(m_cell.column)};
 }
 
 QList<QAccessibleInterface *> CalendarCellAccessible::rowHeaderCells() const
@@ -134,7 +135,7 @@ int CalendarCellAccessible::columnIndex() const
 
 int CalendarCellAccessible::rowIndex() const
 {
-    return m_cell.row;
+    return m_cell.row - 1;
 }
 
 int CalendarCellAccessible::columnExtent() const

@@ -51,6 +51,7 @@ TCalendar::TCalendar(QWidget *parent)
     // paintGrid covers every pixel of the control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_selectedDay = day();
+    m_heard = {year(), month(), m_startOfWeek, m_selectedDay};
 }
 
 void TCalendar::setGridDate(TDateValue date)
@@ -114,36 +115,60 @@ void TCalendar::writeParts(int year, int month, int day)
 
 void TCalendar::store(TDateValue date)
 {
-    const DateParts before = decodeDate(m_date);
-    const DateParts after = decodeDate(date);
-    const bool newMonth = before.year != after.year || before.month != after.month;
-    // A key or the mouse has moved the selection to the day already.
-    const bool moved = newMonth || m_selectedDay != after.day;
     m_date = date;
-    m_selectedDay = after.day;
+    m_selectedDay = decodeDate(date).day;
     repaint();
-    if (moved)
-        announceSelection(newMonth);
+    scheduleAnnouncement();
     raiseChange();
 }
 
-// A screen reader hears of the move before the change handler runs, which
-// may take its time.
-void TCalendar::announceSelection(bool newLayout)
+void TCalendar::scheduleAnnouncement()
 {
+    if (m_announcing)
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(this, [this] { announceSelection(); }, Qt::QueuedConnection);
+}
+
+// Compares what the screen reader was last told with the grid as it stands.
+// Qt announces the grid itself when it gets the focus, after focusInEvent:
+// the focus of its cell has to come later still.
+void TCalendar::announceSelection()
+{
+    m_announcing = false;
+    const Heard now{year(), month(), m_startOfWeek, m_selectedDay};
+    const bool newLayout = now.year != m_heard.year || now.month != m_heard.month
+        || now.startOfWeek != m_heard.startOfWeek;
+    const bool moved = newLayout || now.day != m_heard.day;
     if (newLayout) {
         QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
         Accessibility::announce(reset);
     }
-    const int child = MonthGrid::cellIndex(selectedCell());
-    QAccessibleEvent selection(this, QAccessible::Selection);
-    selection.setChild(child);
-    Accessibility::announce(selection);
-    if (hasFocus()) {
+    if (moved) {
+        // After a reset every cell is new to the screen reader.
+        if (!newLayout) {
+            QAccessibleEvent unselected(this, QAccessible::SelectionRemove);
+            unselected.setChild(dayChild(m_heard.day));
+            Accessibility::announce(unselected);
+        }
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(dayChild(now.day));
+        Accessibility::announce(selection);
+    }
+    if ((moved || m_focusToTell) && hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(child);
+        focus.setChild(dayChild(now.day));
         Accessibility::announce(focus);
     }
+    m_focusToTell = false;
+    m_heard = now;
+}
+
+void TCalendar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_focusToTell = true;
+    scheduleAnnouncement();
 }
 
 void TCalendar::raiseChange()
@@ -164,7 +189,7 @@ void TCalendar::setStartOfWeek(int weekday)
         return;
     m_startOfWeek = weekday;
     repaint();
-    announceSelection(true);
+    scheduleAnnouncement();
 }
 
 void TCalendar::setGridLineWidth(int width)
@@ -257,7 +282,7 @@ void TCalendar::select(int day)
         return;
     m_selectedDay = day;
     repaint();
-    announceSelection(false);
+    scheduleAnnouncement();
 }
 
 // Writes the selected day. An ignored or failed write leaves the selection on

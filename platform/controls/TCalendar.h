@@ -9,8 +9,9 @@
 
 // The month grid: one date, shown as its month in 7 x 7 cells (a heading row of
 // abbreviated day names, or narrow ones where the abbreviated do not fit, six
-// body rows of day numbers) with the date's day selected. The user moves the selection with the mouse, the keys and the
-// wheel; every landing on another day writes Day.
+// body rows of day numbers) with the date's day selected. The user moves the
+// selection with the mouse, the keys and the wheel; every landing on another
+// day writes Day.
 //
 // Writes follow the grid's own rules (see setDay/setMonth/setYear) and raise
 // OnChange from inside the write, once, after the new date has been stored.
@@ -21,10 +22,14 @@
 // The control has a sunken 2-pixel border; the client area inside it holds
 // the cells.
 //
-// A screen reader sees a table of the 7 x 7 cells (see CalendarAccessible).
-// Every move of the selection is announced as a selection of the new cell,
-// and as its focus while the grid has the focus; a new month or StartOfWeek
-// first resets the table, whose cells then name other dates.
+// A screen reader sees a table of the days under the 7 headings (see
+// CalendarAccessible). Where the selection has come to is announced once the
+// event loop runs again, so a command that moves it in several steps (the
+// today button) is heard as its landing only: a new month or StartOfWeek
+// first resets the table, whose cells then name other dates; the cell left is
+// announced as no longer selected, the new one as selected, and as focused
+// while the grid has the focus. When the grid gets the focus, its selected
+// cell is announced as focused.
 class TCalendar : public QWidget
 {
     Q_OBJECT
@@ -134,12 +139,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void store(TDateValue date);
     void writeParts(int year, int month, int day);
     void raiseChange();
-    void announceSelection(bool newLayout);
+    void scheduleAnnouncement();
+    void announceSelection();
     void paintGrid(QPainter &painter);
     std::optional<GridCell> cellUnder(QPointF position) const;
     void select(int day);
@@ -157,4 +164,17 @@ private:
     int m_selectedDay = 1;     // the day drawn selected
     bool m_tracking = false;   // the left button went down on the body
     int m_wheelDelta = 0;      // eighths of a degree not yet turned into moves
+
+    // What a screen reader was last told: the month as laid out, the selected
+    // day; and what is still to be told.
+    struct Heard
+    {
+        int year = 0;
+        int month = 0;
+        int startOfWeek = 0;
+        int day = 0;
+    };
+    Heard m_heard;
+    bool m_announcing = false;    // an announcement is waiting for the event loop
+    bool m_focusToTell = false;   // the grid got the focus since the last one
 };
