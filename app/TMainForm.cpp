@@ -231,10 +231,17 @@ void TMainForm::loadDescription()
 // What a screen reader says of each control, beyond what the controls say of
 // themselves: a button its caption and hint, Panel1 the long date it shows,
 // Label1 its caption, Moon1 the phase it shows in words; the window its
-// caption, the week line.
+// caption, the week line. The year and month buttons say their direction,
+// which the screen shows only by their arrows; the clock button keeps one
+// name, since its second caption is the grid's name.
 void TMainForm::describeForScreenReaders()
 {
     setAccessibleDescription(u"Calendario perpetuo"_s);
+    Form2Btn->setAccessibleName(u"Orologio"_s);
+    LyearBtn->setAccessibleName(u"Anno precedente"_s);
+    NewYearBtn->setAccessibleName(u"Anno seguente"_s);
+    LmonthBtn->setAccessibleName(u"Mese precedente"_s);
+    NmonthBtn->setAccessibleName(u"Mese seguente"_s);
     Calendar1->setAccessibleName(u"Calendario"_s);
     Calendar1->setAccessibleDescription(u"I giorni del mese della data scelta; le frecce spostano la data"_s);
     Memo1->setAccessibleName(u"Pasqua"_s);

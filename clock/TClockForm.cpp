@@ -1,8 +1,10 @@
 #include "TClockForm.h"
 
 #include "ClockFace.h"
+#include "TimeWords.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"
+#include "kernel/Accessibility.h"
 #include "kernel/Guard.h"
 #include "kernel/TTimer.h"
 #include "painting/ImageCanvasSurface.h"
@@ -88,6 +90,8 @@ void TClockForm::TimerClockTimer(QObject *)
     Hour = std::uint16_t(now.hour);
     Minute = std::uint16_t(now.minute);
     Second = std::uint16_t(now.second);
+    // A screen reader hears of it only when the minute changes.
+    Accessibility::setSpokenText(this, TimeWords::say(now.hour, now.minute));
 
     // Only the minute is compared: a change of hour alone waits for the next
     // full repaint.

@@ -1,10 +1,15 @@
 #include "accessible/AccessibleFactory.h"
 
+#include "accessible/ButtonAccessible.h"
 #include "accessible/CalendarAccessible.h"
 #include "accessible/CaptionAccessible.h"
+#include "accessible/FormAccessible.h"
+#include "accessible/MemoAccessible.h"
+#include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
 #include "controls/TGraphicControl.h"
 #include "controls/TLabel.h"
+#include "controls/TMemo.h"
 #include "controls/TPanel.h"
 
 #include <QAccessible>
@@ -26,11 +31,15 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         auto *label = static_cast<TLabel *>(object);
         return new CaptionAccessible(label, [label] { return label->caption(); });
     }
+    if (className == QLatin1StringView(TBitBtn::staticMetaObject.className()))
+        return new ButtonAccessible(static_cast<TBitBtn *>(object));
+    if (className == QLatin1StringView(TMemo::staticMetaObject.className()))
+        return new MemoAccessible(static_cast<TMemo *>(object));
     if (className == QLatin1StringView(TGraphicControl::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<TGraphicControl *>(object), QAccessible::Graphic);
     // Windows are made above this layer; the name is all it needs of them.
     if (className == QLatin1StringView("TForm"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new FormAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

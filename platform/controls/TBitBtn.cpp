@@ -147,15 +147,21 @@ bool TBitBtn::event(QEvent *event)
 
 bool TBitBtn::pressAccessKey(QWidget *window, const QKeySequence &key)
 {
+    TBitBtn *button = accessKeyOwner(window, key);
+    if (button)
+        button->click();
+    return button != nullptr;
+}
+
+TBitBtn *TBitBtn::accessKeyOwner(QWidget *window, const QKeySequence &key)
+{
     // findChildren walks depth first in creation order: the control order.
     const QList<TBitBtn *> buttons = window->findChildren<TBitBtn *>();
     for (TBitBtn *button : buttons) {
-        if (button->isVisible() && button->isEnabled() && accessKey(button->text()) == key) {
-            button->click();
-            return true;
-        }
+        if (button->isVisible() && button->isEnabled() && accessKey(button->text()) == key)
+            return button;
     }
-    return false;
+    return nullptr;
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent *event)

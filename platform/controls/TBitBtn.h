@@ -67,6 +67,8 @@ public:
     // Clicks the first visible, enabled button of the window, in its control
     // order, whose access key is key; false when no button has it.
     static bool pressAccessKey(QWidget *window, const QKeySequence &key);
+    // The button pressAccessKey would click, or null.
+    static TBitBtn *accessKeyOwner(QWidget *window, const QKeySequence &key);
 
 protected:
     bool event(QEvent *event) override;
