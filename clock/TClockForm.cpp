@@ -8,6 +8,7 @@
 #include "kernel/Guard.h"
 #include "kernel/TTimer.h"
 #include "painting/ImageCanvasSurface.h"
+#include "painting/SurfaceLoan.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,7 +125,7 @@ void TClockForm::DrawHand(std::int32_t X, std::int32_t Y, std::int32_t TipLength
 // face each second. The pen is the one FormPaint left.
 void TClockForm::MoveSecondHand()
 {
-    drawOnFace(Show::strokes, [this] {
+    drawOnFace(Show::Strokes, [this] {
         const std::int32_t tail = ClockFace::secondTailLength(Radius);
         DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(PrevSecond));
         DrawHand(CenterX, CenterY, Radius, tail, ClockFace::secondAngle(Second));
@@ -140,7 +141,7 @@ void TClockForm::repaintFace()
         m_face = QImage(size(), QImage::Format_RGB32);
     }
     m_face.fill(toQColor(color()));
-    drawOnFace(Show::whole, [this] { Guard::run([this] { FormPaint(this); }); });
+    drawOnFace(Show::Whole, [this] { Guard::run([this] { FormPaint(this); }); });
 }
 
 // Straight into the face's pixels: through a painter, the set-up of each run's
@@ -160,16 +161,11 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
     // gathers the box its strokes touched.
     if (!m_surface)
         m_surface = openFace(m_face);
-    struct Detach
-    {
-        TCanvas &canvas;
-        ~Detach() { canvas.setSurface(nullptr); }
-    } detach{m_canvas};
-    m_canvas.setSurface(m_surface.get());
+    const SurfaceLoan loan(m_canvas, *m_surface);
     strokes();
 
     const QRect touched = m_surface->takeTouched().value_or(rect());
-    if (show == Show::whole)
+    if (show == Show::Whole)
         update();
     else
         update(touched);

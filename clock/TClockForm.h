@@ -72,7 +72,7 @@ private:
 
     // How the strokes reach the screen: the whole face through a paint of
     // the window, or only the pixels they changed.
-    enum class Show { whole, strokes };
+    enum class Show { Whole, Strokes };
 
     // Runs strokes with the canvas on the face while the window is shown, and
     // shows the result; while hidden, with no surface.
