@@ -82,6 +82,32 @@ QString helpText()
            "Esce con 0, o con 2 per un argomento sbagliato.\n"_s;
 }
 
+enum class Precision : std::uint8_t { Day, Month };
+
+// The year, month and (to a day) day of a text of four ASCII digits, a hyphen
+// and two digits, then for a day a hyphen and two more; a month reads as its
+// first day. Otherwise what is wrong with the text, in words, for the error
+// line.
+std::variant<DateParts, QString> readParts(const QString &text, Precision precision)
+{
+    // Digits beyond four in the year are read only to say which rule failed.
+    static const QRegularExpression dayShape(u"^([0-9]+)-([0-9]{2})-([0-9]{2})$"_s);
+    static const QRegularExpression monthShape(u"^([0-9]+)-([0-9]{2})$"_s);
+    const bool toDay = precision == Precision::Day;
+    const QString what = (toDay ? u"data non valida %1: "_s : u"mese non valido %1: "_s).arg(quoted(text));
+    const QRegularExpressionMatch parts = (toDay ? dayShape : monthShape).match(text);
+    if (!parts.hasMatch())
+        return what + (toDay ? u"la forma è AAAA-MM-GG"_s : u"la forma è AAAA-MM"_s);
+    const int year = parts.captured(1).size() == 4 ? parts.captured(1).toInt() : 0;
+    if (year < 1)
+        return what + u"l'anno va da 0001 a 9999"_s;
+    const int month = parts.captured(2).toInt();
+    const int day = toDay ? parts.captured(3).toInt() : 1;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return what + (toDay ? u"questo giorno non esiste"_s : u"questo mese non esiste"_s);
+    return DateParts{year, month, day};
+}
+
 QString isoDate(TDateValue date)
 {
     const DateParts d = decodeDate(date);
@@ -94,34 +120,18 @@ namespace InfoCommand {
 
 std::variant<TDateValue, QString> readDate(const QString &text)
 {
-    // Digits beyond four in the year are read only to say which rule failed.
-    static const QRegularExpression shape(u"^([0-9]+)-([0-9]{2})-([0-9]{2})$"_s);
-    const QRegularExpressionMatch parts = shape.match(text);
-    if (!parts.hasMatch())
-        return u"data non valida %1: la forma è AAAA-MM-GG"_s.arg(quoted(text));
-    const int year = parts.captured(1).size() == 4 ? parts.captured(1).toInt() : 0;
-    if (year < 1)
-        return u"data non valida %1: l'anno va da 0001 a 9999"_s.arg(quoted(text));
-    const int month = parts.captured(2).toInt();
-    const int day = parts.captured(3).toInt();
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        return u"data non valida %1: questo giorno non esiste"_s.arg(quoted(text));
-    return encodeDate(year, month, day);
+    const std::variant<DateParts, QString> read = readParts(text, Precision::Day);
+    if (const DateParts *d = std::get_if<DateParts>(&read))
+        return encodeDate(d->year, d->month, d->day);
+    return std::get<QString>(read);
 }
 
 std::variant<Month, QString> readMonth(const QString &text)
 {
-    static const QRegularExpression shape(u"^([0-9]+)-([0-9]{2})$"_s);
-    const QRegularExpressionMatch parts = shape.match(text);
-    if (!parts.hasMatch())
-        return u"mese non valido %1: la forma è AAAA-MM"_s.arg(quoted(text));
-    const int year = parts.captured(1).size() == 4 ? parts.captured(1).toInt() : 0;
-    if (year < 1)
-        return u"mese non valido %1: l'anno va da 0001 a 9999"_s.arg(quoted(text));
-    const int month = parts.captured(2).toInt();
-    if (month < 1 || month > 12)
-        return u"mese non valido %1: questo mese non esiste"_s.arg(quoted(text));
-    return Month{year, month};
+    const std::variant<DateParts, QString> read = readParts(text, Precision::Month);
+    if (const DateParts *d = std::get_if<DateParts>(&read))
+        return Month{d->year, d->month};
+    return std::get<QString>(read);
 }
 
 // The window's own steps, in its order: the grid's change handler writes the

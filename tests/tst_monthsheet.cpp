@@ -3,12 +3,12 @@
 #include "MoonPhase.h"
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
+#include "shared/TerminalColumns.h"
 
 #include <QDate>
 #include <QtTest>
 
 #include <clocale>
-#include <cwchar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,24 +40,6 @@ QDate easterSunday(int year)
 int eighthOf(long double phase)
 {
     return int(std::floor(std::fmod(phase + MoonPhase::Pi / 8, MoonPhase::TwoPi) / (MoonPhase::Pi / 4))) % 8;
-}
-
-// Terminal columns by the C library's own tables (C.UTF-8).
-int columns(const QString &text)
-{
-    const std::wstring wide = text.toStdWString();
-    return wcswidth(wide.c_str(), wide.size());
-}
-
-// Where on the terminal the text `part` ends when it is the first one found in
-// `line` at or after `from`; -1 when it is not there. `from` moves past it.
-int endColumn(const QString &line, const QString &part, qsizetype &from)
-{
-    const qsizetype at = line.indexOf(part, from);
-    if (at < 0)
-        return -1;
-    from = at + part.size();
-    return columns(line.left(from));
 }
 
 } // namespace
@@ -220,7 +202,7 @@ void TestMonthSheet::displayWidth_data()
 void TestMonthSheet::displayWidth()
 {
     QFETCH(QString, text);
-    QCOMPARE(DisplayWidth::of(text), columns(text));
+    QCOMPARE(DisplayWidth::of(text), TerminalColumns::of(text));
 }
 
 void TestMonthSheet::columnsAlign_data()
@@ -262,7 +244,7 @@ void TestMonthSheet::columnsAlign()
     std::array<int, 7> ends{};
     qsizetype from = 0;
     for (int column = 0; column < 7; ++column) {
-        ends[std::size_t(column)] = endColumn(lines[1], forms.shortDayName((column + 1) % 7), from);
+        ends[std::size_t(column)] = TerminalColumns::endOf(lines[1], forms.shortDayName((column + 1) % 7), from);
         QVERIFY(ends[std::size_t(column)] > (column == 0 ? 2 : ends[std::size_t(column) - 1]));
     }
 
@@ -270,12 +252,12 @@ void TestMonthSheet::columnsAlign()
         const QString &line = lines[qsizetype(row) + 2];
         const MonthSheet::Week &week = sheet.weeks()[row];
         qsizetype at = 0;
-        QCOMPARE(endColumn(line, QString::number(week.number), at), 2);
+        QCOMPARE(TerminalColumns::endOf(line, QString::number(week.number), at), 2);
         for (int column = 0; column < 7; ++column) {
             const int day = week.days[std::size_t(column)];
             if (day == 0)
                 continue;
-            QCOMPARE(endColumn(line, QString::number(day), at), ends[std::size_t(column)]);
+            QCOMPARE(TerminalColumns::endOf(line, QString::number(day), at), ends[std::size_t(column)]);
         }
     }
     QCOMPARE(lines[qsizetype(sheet.weeks().size()) + 2], QString());

@@ -11,6 +11,7 @@
 #include "controls/TPanel.h"
 #include "painting/ImageCanvasSurface.h"
 #include "painting/TCanvas.h"
+#include "shared/TerminalColumns.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -21,7 +22,6 @@
 #include <QtTest>
 
 #include <clocale>
-#include <cwchar>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,24 +81,6 @@ Outcome runInfo(const QStringList &arguments, const QString &locale = u"it_IT"_s
 QString iso(QDate date)
 {
     return date.toString(u"yyyy-MM-dd"_s);
-}
-
-// Terminal columns by the C library's own tables (C.UTF-8).
-int columns(const QString &text)
-{
-    const std::wstring wide = text.toStdWString();
-    return wcswidth(wide.c_str(), wide.size());
-}
-
-// The terminal column on which the first `part` at or after `from` ends, -1
-// when there is none; `from` moves past it.
-int endColumn(const QString &line, const QString &part, qsizetype &from)
-{
-    const qsizetype at = line.indexOf(part, from);
-    if (at < 0)
-        return -1;
-    from = at + part.size();
-    return columns(line.left(from));
 }
 
 // The lit share of the window's moon in its pixels: moon-coloured pixels
@@ -452,19 +434,19 @@ void TestOrvendaInfo::monthSheet()
     std::array<int, 7> ends{};
     qsizetype from = 0;
     for (int column = 0; column < 7; ++column)
-        ends[std::size_t(column)] = endColumn(lines[1], names.dayName(column + 1, QLocale::ShortFormat), from);
+        ends[std::size_t(column)] = TerminalColumns::endOf(lines[1], names.dayName(column + 1, QLocale::ShortFormat), from);
     int day = 1;
     for (int row = 0; row < rows; ++row) {
         const QString &line = lines[2 + row];
         qsizetype at = 0;
         const int week = line.left(2).trimmed().toInt();
         QVERIFY(week >= 1 && week <= 52);
-        QCOMPARE(endColumn(line, QString::number(week), at), 2);
+        QCOMPARE(TerminalColumns::endOf(line, QString::number(week), at), 2);
         for (const int start = day; day <= first.daysInMonth(); ++day) {
             const QDate date = first.addDays(day - 1);
             if (day > start && date.dayOfWeek() == 1)
                 break;
-            QCOMPARE(endColumn(line, QString::number(day), at), ends[std::size_t(date.dayOfWeek() - 1)]);
+            QCOMPARE(TerminalColumns::endOf(line, QString::number(day), at), ends[std::size_t(date.dayOfWeek() - 1)]);
         }
     }
     QCOMPARE(day, first.daysInMonth() + 1);
