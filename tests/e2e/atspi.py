@@ -1,0 +1,145 @@
+"""The screen reader's checks, run by atspi.sh against the running program.
+
+Every check prints "ok: ..." or "FAIL: ..."; the run ends with status 1 if
+any failed. Keys go to the program through xdotool, as a user types them.
+"""
+import sys
+
+import pyatspi
+
+from atspiclient import Events, Failure, finish, application, check, find, keys, press, press_key, pump, window
+
+APP_PID = int(sys.argv[1])
+DAYS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
+
+
+def text_of(thing):
+    """The whole text a screen reader reads in it, or None without any."""
+    try:
+        return thing.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def main():
+    app = application(APP_PID)
+    events = Events("focus:", "object:state-changed:selected",
+                    "object:property-change:accessible-name", "object:text-changed")
+    main_window = window(app, "Settimana Nr:")
+    check("the main window is a frame named by its week line",
+          main_window.getRoleName() == "frame" and main_window.name == "Settimana Nr:.. 13 dell'anno 2005",
+          (main_window.getRoleName(), main_window.name))
+    grid = find(main_window, "table", "Calendario")
+    table = grid.queryTable()
+
+    # The grid's table: six rows of days under seven column headers.
+    check("the table has 6 rows and 7 columns", (table.nRows, table.nColumns) == (6, 7),
+          (table.nRows, table.nColumns))
+    headers = [table.getColumnHeader(c) for c in range(7)]
+    check("every column has its weekday as header",
+          [h.name if h else None for h in headers] == DAYS, [h.name if h else None for h in headers])
+    check("the headers are column headers",
+          all(h is not None and h.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER for h in headers),
+          [h.getRoleName() if h else None for h in headers])
+    children = [grid.getChildAtIndex(i) for i in range(grid.childCount)]
+    cells = [c for c in children if c.getRoleName() == "table cell"]
+    check("April 2005 offers its 30 days and no blank cells",
+          len(cells) == 30 and all(c.name for c in cells), [c.name for c in cells if not c.name])
+    check("the days come in order, named by their dates",
+          [c.name.split(" ")[1:2] for c in cells] == [[str(d)] for d in range(1, 31)])
+    # 2 April 2005, a Saturday in the first week: row 0, column 5.
+    second = table.getAccessibleAt(0, 5)
+    check("row 0, column 5 is 2 April", second.name == "sabato 2 aprile 2005", second.name)
+    check("the table says the 2nd is selected", table.isSelected(0, 5) and not table.isSelected(0, 4))
+    check("the 2nd's state is selected", second.getState().contains(pyatspi.STATE_SELECTED))
+
+    # 1. Tabbing into the grid focuses the date's cell.
+    keys("shift+Tab")
+    events.take()
+    keys("Tab")
+    focused = [e for e in events.take() if e[0].startswith("focus")]
+    check("Tab into the grid ends on the date's cell",
+          focused and focused[-1][2:] == ("table cell", "sabato 2 aprile 2005"), focused)
+
+    # 2. A new week renames the window, and says so.
+    keys("Down")
+    heard = events.take()
+    renamed = [e for e in heard if e[0] == "object:property-change:accessible-name" and e[2] == "frame"]
+    check("moving to week 14 announces the window's new name", renamed, heard)
+    check("the window's name is read as week 14",
+          main_window.name == "Settimana Nr:.. 14 dell'anno 2005", main_window.name)
+    focused = [e for e in heard if e[0].startswith("focus")]
+    check("the arrow key focuses the new date", focused and focused[-1][3] == "sabato 9 aprile 2005", heard)
+
+    # 6. The old cell is deselected, the new one selected.
+    keys("Right")
+    heard = [e for e in events.take() if e[0] == "object:state-changed:selected"]
+    check("Right deselects the 9th and selects the 10th",
+          ("object:state-changed:selected", 0, "table cell", "sabato 9 aprile 2005") in heard
+          and ("object:state-changed:selected", 1, "table cell", "domenica 10 aprile 2005") in heard, heard)
+
+    # 7. The today command is heard as its landing only.
+    keys("Down")
+    events.take()
+    keys("Return")
+    heard = events.take()
+    selected = [e[3] for e in heard if e[0] == "object:state-changed:selected" and e[1] == 1]
+    check("today from 17 April is heard as the 2nd only", selected == ["sabato 2 aprile 2005"], heard)
+
+    # A new month: the cells are read afresh, none keeps an old name.
+    press(find(main_window, "push button", "Mese seguente"))
+    focused = [e for e in events.take() if e[0].startswith("focus")]
+    check("a month on focuses 2 May", focused and focused[-1][3] == "lunedì 2 maggio 2005", focused)
+    check("the table shows May", table.getAccessibleAt(1, 0).name == "lunedì 2 maggio 2005"
+          and grid.childCount == 7 + 31, (table.getAccessibleAt(1, 0).name, grid.childCount))
+    press(find(main_window, "push button", "Mese precedente"))
+    events.take()
+
+    # 3. Every button has a name of its own.
+    buttons = pyatspi.findAllDescendants(main_window, lambda o: o.getRoleName() == "push button")
+    names = [b.name for b in buttons]
+    check("no two buttons share a name", len(names) == len(set(names)), names)
+    for name in ("Anno precedente", "Anno seguente", "Mese precedente", "Mese seguente"):
+        check(f"a button named '{name}'", name in names, names)
+
+    # 4. A button's key is the one that presses it.
+    clock_button = find(main_window, "push button", "Orologio")
+    today = find(main_window, "push button", "Oggi")
+    check("the clock button's key is Alt+O", press_key(clock_button) == "Alt+O", press_key(clock_button))
+    check("the today button's key is Enter, as the default button, while Alt+O shows the clock",
+          press_key(today) == "Enter", press_key(today))
+
+    # 5. The clock window reads the time in words, once a minute.
+    keys("alt+o")
+    clock = window(app, "Orologio")
+    check("the clock says the time in words", text_of(clock) == "Sono le 10 e 8 minuti", text_of(clock))
+    check("the clock button is not named like the grid while the clock is shown",
+          clock_button.name != grid.name, clock_button.name)
+    check("Alt+O is the today button's key while the clock is shown", press_key(today) == "Alt+O",
+          press_key(today))
+    events.take()
+    pump(2.5)
+    check("the ticks of one minute change no text", not [e for e in events.take() if e[0].startswith("object:text")])
+    press(clock_button)
+    check("pressing the clock button hides the clock",
+          not [f for f in app if f is not None and f.name == "Orologio"
+               and f.getState().contains(pyatspi.STATE_SHOWING)])
+
+    # 8. The text boxes are read-only text without parts of their own.
+    for name, start in (("Pasqua", "  La S.Pasqua del 2005"), ("Anno bisestile", " Calcolo")):
+        memo = find(main_window, "text", name)
+        states = memo.getState()
+        check(f"'{name}' is not editable", not states.contains(pyatspi.STATE_EDITABLE))
+        check(f"'{name}' is read-only", states.contains(pyatspi.STATE_READ_ONLY))
+        check(f"'{name}' has no children", memo.childCount == 0, memo.childCount)
+        check(f"'{name}' reads its lines", (text_of(memo) or "").startswith(start), text_of(memo))
+
+    keys("alt+c")
+
+
+try:
+    main()
+    finish()
+except Failure as failure:
+    print("FAIL:", failure, file=sys.stderr)
+    sys.exit(1)

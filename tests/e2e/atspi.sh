@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The program as a screen reader meets it: a private session bus with the
+# accessibility bus on it (at-spi-bus-launcher and the registry, started by
+# the bus on first asking), the program in a private X server on 2 April
+# 2005 at 10:08:30 with its accessibility bridge always on, and a client
+# written with pyatspi that walks its tree, listens to its events and drives
+# it with xdotool (atspi.py).
+if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
+    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+start_x
+start_app "2005-04-02 10:08:30" frozen
+main_window
+# pyatspi is Debian's, whichever python3 comes first on the PATH.
+/usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" || fail "the screen reader's checks"
+check "the program ends with status 0" test "$(wait_exit)" = 0

@@ -1,0 +1,69 @@
+"""The Wayland checks, run by wayland.sh: buttons pressed through the
+accessibility bus, the screen read from weston-screenshooter's pictures."""
+import os
+import subprocess
+import sys
+
+from atspiclient import Failure, finish, application, check, find, press, pump, window
+
+APP_PID = int(sys.argv[1])
+BACKGROUND = (0x40, 0x40, 0x40)   # weston.ini in wayland.sh
+BLUE = (0, 0, 0xff)                # the clock's face
+
+
+def shot(name):
+    """The screen as (width, height, its RGB bytes row by row), through ImageMagick."""
+    subprocess.run(["bash", "-c", f"shot {name}"], check=True)
+    path = f"{os.environ['WORK']}/{name}.png"
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    return width, height, raw
+
+
+def count(picture, colour):
+    width, height, raw = picture
+    target = bytes(colour)
+    return sum(1 for i in range(0, len(raw), 3) if raw[i:i + 3] == target)
+
+
+def differing(first, second):
+    return sum(1 for i in range(0, len(first[2]), 3) if first[2][i:i + 3] != second[2][i:i + 3])
+
+
+def main():
+    app = application(APP_PID)
+    main_window = window(app, "Settimana Nr:")
+    check("the main window is shown", main_window.name == "Settimana Nr:.. 13 dell'anno 2005", main_window.name)
+    pump(1.0)
+    before = shot("main")
+    drawn = before[0] * before[1] - count(before, BACKGROUND)
+    check("the main window is drawn: some 400 x 350 pixels over the background", drawn > 140000, drawn)
+    # A few pure blue pixels belong to the button pictures.
+    check("no clock face yet", count(before, BLUE) < 1000, count(before, BLUE))
+
+    press(find(main_window, "push button", "Orologio"))
+    window(app, "Orologio")
+    pump(1.5)
+    first = shot("clock1")
+    pump(1.5)
+    second = shot("clock2")
+    blue = count(first, BLUE)
+    check("the clock's blue face is on the screen", blue > 30000, blue)
+    moved = differing(first, second)
+    check("the second hand moves between two screenshots", 20 < moved < 5000, moved)
+
+    press(find(main_window, "push button", "Orologio"))
+    pump(1.0)
+    hidden = count(shot("hidden"), BLUE)
+    check("the clock button hides the clock", hidden < 1000, hidden)
+    press(find(main_window, "push button", "Chiudi"))
+
+
+try:
+    main()
+    finish()
+except Failure as failure:
+    print("FAIL:", failure, file=sys.stderr)
+    sys.exit(1)

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The program on Wayland: a headless weston (pixman renderer, no panel, so
+# that only the program changes on the screen), the program with Qt's
+# wayland platform on 2 April 2005 from 10:08:30, and a client on the
+# accessibility bus that presses its buttons (no X server to send keys
+# through). It starts and shows its main window; the clock button shows the
+# clock, whose second hand moves between two screenshots taken with
+# weston-screenshooter; pressed again it hides the clock; the close button
+# ends the program with status 0. Weston, not the program, places windows.
+if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
+    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+WESTON_PID=
+stop_weston() { [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true; cleanup; }
+trap stop_weston EXIT
+
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$WORK/weston.ini" <<INI
+[shell]
+panel-position=none
+background-color=0xff404040
+INI
+# --debug lets weston-screenshooter take the screen.
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=orvenda \
+    --idle-time=0 --debug --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
+WESTON_PID=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/orvenda" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/orvenda" ] || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
+export WAYLAND_DISPLAY=orvenda QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset DISPLAY
+
+# shot <name>: the screen as $WORK/<name>.png.
+shot() {
+    mkdir -p "$WORK/shots" && rm -f "$WORK/shots"/*.png
+    (cd "$WORK/shots" && weston-screenshooter) || fail "weston-screenshooter"
+    mv "$WORK/shots"/*.png "$WORK/$1.png"
+}
+export -f shot fail
+export WORK
+
+start_app "2005-04-02 10:08:30"
+/usr/bin/python3 "$(dirname "$0")/wayland.py" "$APP_PID" "$(dirname "$0")" || fail "the checks on Wayland"
+check "the close button ends the program with status 0" test "$(wait_exit)" = 0
