@@ -23,8 +23,9 @@ int eighthOn(TDateValue day)
 
 // The eighth at midnight of the day before a day. 1 January of the year 1
 // has none in the calendar, but the moon's count of seconds goes on back:
-// from 31 December to 1 January it moves on by a year of YearSeconds less
-// the 364 days that part the two dates within one year.
+// from 31 December to the next 1 January the count gains a year of
+// YearSeconds and loses the 364 days by which 31 December comes later in
+// its own year.
 int eighthBefore(TDateValue day)
 {
     const DateParts d = decodeDate(day);

@@ -155,9 +155,16 @@ void TestMonthSheet::rowCounts()
 // into the year 0, gives 5.969, in the same eighth: no change on day 1.
 void TestMonthSheet::firstMonthOfTheYear1()
 {
+    // Between two days of the calendar, 31 December 1999 and 1 January 2000,
+    // the moon moves on by about 1.2422 days' worth, (365.2422 - 364) days.
+    const long double step = std::fmod(MoonPhase::phaseAt(encodeDate(2000, 1, 1)) - MoonPhase::phaseAt(encodeDate(1999, 12, 31))
+                                           + MoonPhase::TwoPi,
+                                       MoonPhase::TwoPi);
+    QVERIFY(std::abs(step - 1.2422L * 86400 * MoonPhase::TwoPi / MoonPhase::LunationSeconds) < 1e-6L);
+
     const MonthSheet sheet(1, 1);
     const long double phase = MoonPhase::phaseAt(encodeDate(1, 1, 1));
-    QVERIFY(phase > 15 * MoonPhase::Pi / 8 + 0.3L);
+    QVERIFY(phase - step > 15 * MoonPhase::Pi / 8);
     QCOMPARE(sheet.weeks().front().number, 1);
     QCOMPARE(sheet.weeks().front().days[0], 1);   // 1 January 0001 was a Monday
     QVERIFY(!sheet.moonChanges().empty());
