@@ -33,11 +33,11 @@ bool BenchRows::allMet() const
 bool BenchRows::Row::met() const
 {
     switch (bound) {
-    case Bound::atMost:
+    case Bound::AtMost:
         return ratio <= target;
-    case Bound::atLeast:
+    case Bound::AtLeast:
         return ratio >= target;
-    case Bound::none:
+    case Bound::None:
         break;
     }
     return true;
@@ -46,11 +46,11 @@ bool BenchRows::Row::met() const
 std::string BenchRows::Row::targetText() const
 {
     switch (bound) {
-    case Bound::atMost:
+    case Bound::AtMost:
         return "<= " + shortNumber(target);
-    case Bound::atLeast:
+    case Bound::AtLeast:
         return ">= " + shortNumber(target);
-    case Bound::none:
+    case Bound::None:
         break;
     }
     return "-";
@@ -58,7 +58,7 @@ std::string BenchRows::Row::targetText() const
 
 const char *BenchRows::Row::metText() const
 {
-    return bound == Bound::none ? "-" : met() ? "yes" : "no";
+    return bound == Bound::None ? "-" : met() ? "yes" : "no";
 }
 
 int BenchRows::finish(const std::string &rowsFile) const

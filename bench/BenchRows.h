@@ -10,9 +10,9 @@
 class BenchRows
 {
 public:
-    enum class Bound { none, atMost, atLeast };
+    enum class Bound { None, AtMost, AtLeast };
 
-    void add(std::string what, double ratio, Bound bound = Bound::none, double target = 0);
+    void add(std::string what, double ratio, Bound bound = Bound::None, double target = 0);
 
     // Whether every row with a target meets it.
     bool allMet() const;
@@ -27,7 +27,7 @@ private:
     {
         std::string what;
         double ratio = 0;
-        Bound bound = Bound::none;
+        Bound bound = Bound::None;
         double target = 0;
 
         bool met() const;

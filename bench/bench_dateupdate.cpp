@@ -112,6 +112,6 @@ int main(int argc, char *argv[])
     BenchRows rows;
     rows.add("Date display update, its pause replaced / its 100 ms pause", updateNs / kPauseNs);
     rows.add("Today command's four updates / four bare 100 ms pauses (10 ms over allowed)", todayRatio,
-             BenchRows::Bound::atMost, 1 + kTodaySlackMs / fourPausesMs);
+             BenchRows::Bound::AtMost, 1 + kTodaySlackMs / fourPausesMs);
     return rows.finish(argc > 1 ? argv[1] : std::string());
 }

@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
 
     BenchRows rows;
     rows.add("Clock tick within the same minute / full clock repaint, each as it reaches the window",
-             tickDeliveredNs / fullDeliveredNs, BenchRows::Bound::atMost, 1.0 / 20);
+             tickDeliveredNs / fullDeliveredNs, BenchRows::Bound::AtMost, 1.0 / 20);
     rows.add("Clock tick / full clock repaint, the program's drawing alone", tickNs / fullNs);
     rows.add("Moon paint / full clock repaint", moonNs / fullNs);
     return rows.finish(argc > 1 ? argv[1] : std::string());

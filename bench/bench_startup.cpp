@@ -302,8 +302,8 @@ int main(int argc, char *argv[])
 
     BenchRows rows;
     rows.add("Start-up to the first frame, less the one 100 ms pause / minimal Qt window",
-             (startup[0] - kStartupPauseMs) / startup[1], BenchRows::Bound::atMost, 1.3);
-    rows.add("Resident memory after start-up / minimal Qt window", rss[0] / rss[1], BenchRows::Bound::atMost, 1.3);
+             (startup[0] - kStartupPauseMs) / startup[1], BenchRows::Bound::AtMost, 1.3);
+    rows.add("Resident memory after start-up / minimal Qt window", rss[0] / rss[1], BenchRows::Bound::AtMost, 1.3);
     rows.add("Processor time of the start-up / minimal Qt window", cpu[0] / cpu[1]);
     return rows.finish(rowsFile);
 }
