@@ -1,7 +1,5 @@
 #include "kernel/Accessibility.h"
-#include "dates/DateForms.h"
 #include "dates/DateValue.h"
-#include "dates/SystemClock.h"
 #include "application/TApplication.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
@@ -12,12 +10,12 @@
 #include "TMoon.h"
 #include "TimeWords.h"
 #include "controls/TPanel.h"
+#include "shared/MainWindowFixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -115,42 +113,32 @@ private:
     QAccessibleInterface *face(const QString &name) const;
     QAccessibleTableInterface *grid() const;
 
-    std::unique_ptr<TMainForm> m_form;
+    MainWindowFixture m_window;
+    TMainForm *m_form = nullptr;
 };
 
 void TestAccessibility::initTestCase()
 {
-    DateForms::setCurrent(kItalian);
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
-    SystemClock::setPauseSink([](int) {});
-    ClockForm = new TClockForm();
     Accessibility::setListener(hear);
 }
 
 void TestAccessibility::init()
 {
-    m_form = std::make_unique<TMainForm>();
-    MainForm = m_form.get();
+    m_form = m_window.openMainForm();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     g_heard.clear();
 }
 
 void TestAccessibility::cleanup()
 {
-    MainForm = nullptr;
-    m_form.reset();
-    ClockForm->hide();
-    TApplication::setMainForm(nullptr);
+    m_window.closeMainForm();
+    m_form = nullptr;
 }
 
 void TestAccessibility::cleanupTestCase()
 {
     Accessibility::setListener({});
-    delete ClockForm;
-    ClockForm = nullptr;
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
 }
 
 QAccessibleInterface *TestAccessibility::face(const QString &name) const
@@ -288,7 +276,7 @@ void TestAccessibility::windowSaysItsNewName()
     QAccessibleInterface *window = face(u"MainForm"_s);
     m_form->Calendar1->setDay(9);
     QCOMPARE(window->text(QAccessible::Name), u"Settimana Nr:.. 14 dell'anno 2005"_s);
-    const Heard renamed{QAccessible::NameChanged, m_form.get(), -1, -1};
+    const Heard renamed{QAccessible::NameChanged, m_form, -1, -1};
     QVERIFY(std::find(g_heard.begin(), g_heard.end(), renamed) != g_heard.end());
 }
 
@@ -327,10 +315,10 @@ void TestAccessibility::clockSaysTheTime()
     for (int i = 0; i < 5; ++i)
         ClockForm->TimerClockTimer(ClockForm);
     QCOMPARE(spoken(), 0);
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 21, 0, 0)); });
+    m_window.setNow(combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 21, 0, 0)));
     ClockForm->TimerClockTimer(ClockForm);
     ClockForm->TimerClockTimer(ClockForm);
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
+    m_window.setNow(MainWindowFixture::secondApril2005());
     QCOMPARE(spoken(), 1);
     QCOMPARE(text->text(0, -1), u"Sono le 15 e 21 minuti"_s);
     ClockForm->TimerClockTimer(ClockForm);

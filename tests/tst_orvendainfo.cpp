@@ -1,16 +1,14 @@
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
 #include "InfoCommand.h"
-#include "dates/SystemClock.h"
-#include "application/TApplication.h"
 #include "controls/TCalendar.h"
-#include "TClockForm.h"
 #include "TMainForm.h"
 #include "controls/TMemo.h"
 #include "TMoon.h"
 #include "controls/TPanel.h"
 #include "painting/ImageCanvasSurface.h"
 #include "painting/TCanvas.h"
+#include "shared/MainWindowFixture.h"
 #include "shared/TerminalColumns.h"
 
 #include <QFileInfo>
@@ -117,7 +115,6 @@ class TestOrvendaInfo : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void sameTextsAsTheWindow_data();
     void sameTextsAsTheWindow();
@@ -136,23 +133,17 @@ private slots:
     void todayMarked();
     void json_data();
     void json();
+
+private:
+    MainWindowFixture m_window;
 };
 
 void TestOrvendaInfo::initTestCase()
 {
-    SystemClock::setNowSource([] { return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
-    SystemClock::setPauseSink([](int) {});
     QVERIFY2(std::setlocale(LC_CTYPE, "C.UTF-8"), "the C.UTF-8 locale measures the columns");
     const QString program = qEnvironmentVariable("ORVENDA_INFO");
     QVERIFY2(QFileInfo(program).isExecutable(),
              qPrintable(u"ORVENDA_INFO names no program ('%1'): build the orvenda-info target first"_s.arg(program)));
-}
-
-void TestOrvendaInfo::cleanupTestCase()
-{
-    SystemClock::setNowSource({});
-    SystemClock::setPauseSink({});
-    DateForms::setCurrent(QLocale::system());
 }
 
 void TestOrvendaInfo::sameTextsAsTheWindow_data()
@@ -182,11 +173,9 @@ void TestOrvendaInfo::sameTextsAsTheWindow()
     QFETCH(QDate, date);
 
     DateForms::setCurrent(locale);
-    ClockForm = new TClockForm();
-    auto form = std::make_unique<TMainForm>();
-    MainForm = form.get();
+    TMainForm *form = m_window.openMainForm();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
     const TDateValue day = encodeDate(date.year(), date.month(), date.day());
     form->Calendar1->setGridDate(day);
 
@@ -211,11 +200,7 @@ void TestOrvendaInfo::sameTextsAsTheWindow()
     const double pixels = litPixels(form->Moon1->grab().toImage());
     QVERIFY2(std::abs(lit - pixels) < 0.02, qPrintable(u"figures %1, pixels %2"_s.arg(lit).arg(pixels)));
 
-    MainForm = nullptr;
-    form.reset();
-    delete ClockForm;
-    ClockForm = nullptr;
-    TApplication::setMainForm(nullptr);
+    m_window.closeMainForm();
 }
 
 void TestOrvendaInfo::todayWithoutADate()
