@@ -1,6 +1,6 @@
 // Start-up and resident memory of Orvenda against a minimal Qt Widgets window
 // program, both started in turn in the same X server (the one DISPLAY names;
-// tests/xserver.sh makes a private one).
+// tests/shared/with-xserver.sh makes a private one).
 //
 // Measured from the outside, so neither program carries a hook: the X
 // server's DAMAGE extension reports every drawing into a window, and a
