@@ -23,6 +23,9 @@ TClockForm::TClockForm(QWidget *parent)
     setBorderStyle(bsNone);
     setClientSize(267, 258);
     setColor(clBlue);
+    // Every paint covers what it repaints with the face (or the window's
+    // colour where there is no face yet), so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setPosition(poScreenCenter);
     const QString hint = QStringLiteral("Cliccare qui  per chiudere");
     setToolTip(hint);
@@ -203,11 +206,16 @@ void TClockForm::writeFreshFace()
 // The face keeps one pixel per logical pixel, so that every not-xor stroke
 // lands on the same whole pixels it did before; on a high-resolution screen
 // each of them is shown as a sharp block, never smoothed into its neighbours.
-void TClockForm::paintEvent(QPaintEvent *)
+//
+// Only the box asked for is copied: a tick asks for the box of its strokes.
+void TClockForm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, m_face);
+    const QRect box = event->rect();
+    if (!m_face.rect().contains(box))
+        painter.fillRect(box, toQColor(color()));
+    painter.drawImage(box.topLeft(), m_face, box);
 }
 
 // Showing the window, the first time or again, paints it whole from the time
