@@ -1,15 +1,18 @@
 // The clock window's tick within one minute, and one paint of the moon
 // picture, each against one full repaint of the clock face, measured in the
-// same run with the program's real windows in a private X server, where a
-// tick draws straight onto the window as it does for a user.
+// same run with the program's real windows in a private X server.
 //
-// The ratio with a target counts all that each takes to reach the window: a
-// full repaint with the paint of the whole window that Qt then delivers, a
-// tick with its strokes queued for the X server. The same pair without Qt's
-// paint is shown too; what the ticks cost over a whole minute is
-// bench_clockcpu's to judge.
+// Each pair is timed, and the pair as it reaches the window, which carries
+// the target, is counted in instructions as well: a full repaint with Qt's
+// paint of the whole window, a tick with Qt's paint of the box its two
+// strokes touched, each sent on to the X server. In time, both sends wait on
+// the server alike, which hides the difference in work; the counts, taken
+// when the program runs under valgrind's callgrind (bench_paint.sh does
+// both), do not. What a tick costs among everything else the program does in
+// a second is bench_clockticks's to judge.
 //
 // usage: bench_paint [rows file]
+//        valgrind --tool=callgrind bench_paint   (one dump per counted pair)
 
 #include "BenchRows.h"
 #include "Stopwatch.h"
@@ -24,6 +27,8 @@
 #include <QEvent>
 #include <QImage>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,6 +36,7 @@
 namespace {
 
 constexpr int kCalls = 400;
+constexpr int kCounted = 60;   // a minute of ticks
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -81,6 +87,22 @@ int main(int argc, char *argv[])
             MainWindowFixture::deliverPaints();
         };
     };
+    // Under callgrind: the instructions of each, one dump apiece, named
+    // after it; nothing is timed.
+    if (RUNNING_ON_VALGRIND) {
+        andPaint(fullRepaint)();
+        CALLGRIND_ZERO_STATS;
+        for (int i = 0; i < kCounted; ++i)
+            andPaint(fullRepaint)();
+        CALLGRIND_DUMP_STATS_AT("full");
+        andPaint(tick)();
+        CALLGRIND_ZERO_STATS;
+        for (int i = 0; i < kCounted; ++i)
+            andPaint(tick)();
+        CALLGRIND_DUMP_STATS_AT("tick");
+        return 0;
+    }
+
     QImage moonImage(MainForm->Moon1->size(), QImage::Format_RGB32);
     const auto moonPaint = [&] { MainForm->Moon1->paintTo(moonImage); };
 
@@ -101,8 +123,8 @@ int main(int argc, char *argv[])
     std::printf("%-52s %8.3f\n", "clock tick, any paint delivered", tickDeliveredNs / fullNs);
 
     BenchRows rows;
-    rows.add("Clock tick within the same minute / full clock repaint, each as it reaches the window",
-             tickDeliveredNs / fullDeliveredNs, BenchRows::Bound::AtMost, 1.0 / 20);
+    rows.add("Clock tick within the same minute / full clock repaint, each as it reaches the window, in time",
+             tickDeliveredNs / fullDeliveredNs);
     rows.add("Clock tick / full clock repaint, the program's drawing alone", tickNs / fullNs);
     rows.add("Moon paint / full clock repaint", moonNs / fullNs);
     return rows.finish(argc > 1 ? argv[1] : std::string());
