@@ -174,8 +174,9 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
         update(touched);
 }
 
-// The window's own face state is left as it was: a fresh image, its own
-// surface, and the canvas's pen, brush and point put back afterwards. The
+// The window's own face is left as it was: a fresh image on a surface of its
+// own, lent for the paint, and the canvas's pen, brush and point put back
+// afterwards. The
 // file is written whole or not at all (QSaveFile renames it into place), so
 // that a reader never sees half an image.
 void TClockForm::writeFreshFace()
@@ -188,10 +189,10 @@ void TClockForm::writeFreshFace()
     const TPen pen = m_canvas.pen();
     const TColor brush = m_canvas.brushColor();
     const QPoint at = m_canvas.penPos();
-    CanvasSurface *const lent = m_canvas.surface();
-    m_canvas.setSurface(&surface);
-    FormPaint(this);
-    m_canvas.setSurface(lent);
+    {
+        const SurfaceLoan loan(m_canvas, surface);
+        FormPaint(this);
+    }
     m_canvas.setPenColor(pen.color);
     m_canvas.setPenWidth(pen.width);
     m_canvas.setPenMode(pen.mode);
