@@ -5,7 +5,7 @@
 #include <QWidget>
 
 FormAccessible::FormAccessible(QWidget *form)
-    : QAccessibleWidget(form, QAccessible::Window)
+    : ReadOnlyTextAccessible(form, QAccessible::Window)
 {
     // QWidget says nothing to a screen reader when its title changes; one made
     // only when a screen reader first asks would otherwise keep the old name.
@@ -14,69 +14,17 @@ FormAccessible::FormAccessible(QWidget *form)
 
 QString FormAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value && Accessibility::hasSpokenText(widget()))
-        return Accessibility::spokenText(widget());
+    if (t == QAccessible::Value && hasContent())
+        return content();
     return QAccessibleWidget::text(t);
 }
 
-void *FormAccessible::interface_cast(QAccessible::InterfaceType type)
+QString FormAccessible::content() const
 {
-    if (type == QAccessible::TextInterface && Accessibility::hasSpokenText(widget()))
-        return static_cast<QAccessibleTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return Accessibility::spokenText(widget());
 }
 
-void FormAccessible::selection(int, int *startOffset, int *endOffset) const
+bool FormAccessible::hasContent() const
 {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-int FormAccessible::selectionCount() const
-{
-    return 0;
-}
-
-// The text is the program's to write; a screen reader only reads it.
-void FormAccessible::addSelection(int, int) {}
-void FormAccessible::removeSelection(int) {}
-void FormAccessible::setSelection(int, int, int) {}
-void FormAccessible::setCursorPosition(int) {}
-void FormAccessible::scrollToSubstring(int, int) {}
-
-int FormAccessible::cursorPosition() const
-{
-    return 0;
-}
-
-QString FormAccessible::text(int startOffset, int endOffset) const
-{
-    const QString all = Accessibility::spokenText(widget());
-    if (endOffset < 0 || endOffset > all.size())
-        endOffset = int(all.size());
-    if (startOffset < 0 || startOffset >= endOffset)
-        return QString();
-    return all.mid(startOffset, endOffset - startOffset);
-}
-
-int FormAccessible::characterCount() const
-{
-    return int(Accessibility::spokenText(widget()).size());
-}
-
-QRect FormAccessible::characterRect(int) const
-{
-    return QRect();
-}
-
-int FormAccessible::offsetAtPoint(const QPoint &) const
-{
-    return -1;
-}
-
-QString FormAccessible::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return Accessibility::hasSpokenText(widget());
 }

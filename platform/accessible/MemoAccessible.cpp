@@ -5,7 +5,7 @@
 #include <QTextCursor>
 
 MemoAccessible::MemoAccessible(TMemo *memo)
-    : QAccessibleWidget(memo, QAccessible::EditableText)
+    : ReadOnlyTextAccessible(memo, QAccessible::EditableText)
 {
 }
 
@@ -26,7 +26,7 @@ QAccessible::State MemoAccessible::state() const
 QString MemoAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return memo()->toPlainText();
+        return content();
     return QAccessibleWidget::text(t);
 }
 
@@ -50,13 +50,6 @@ QAccessibleInterface *MemoAccessible::childAt(int, int) const
     return nullptr;
 }
 
-void *MemoAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 void MemoAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     const QTextCursor cursor = memo()->textCursor();
@@ -70,30 +63,9 @@ int MemoAccessible::selectionCount() const
     return memo()->textCursor().hasSelection() ? 1 : 0;
 }
 
-// Read-only for a screen reader: the caret and the selection stay the user's.
-void MemoAccessible::addSelection(int, int) {}
-void MemoAccessible::removeSelection(int) {}
-void MemoAccessible::setSelection(int, int, int) {}
-void MemoAccessible::setCursorPosition(int) {}
-
 int MemoAccessible::cursorPosition() const
 {
     return memo()->textCursor().position();
-}
-
-QString MemoAccessible::text(int startOffset, int endOffset) const
-{
-    const QString all = memo()->toPlainText();
-    if (endOffset < 0 || endOffset > all.size())
-        endOffset = int(all.size());
-    if (startOffset < 0 || startOffset >= endOffset)
-        return QString();
-    return all.mid(startOffset, endOffset - startOffset);
-}
-
-int MemoAccessible::characterCount() const
-{
-    return int(memo()->toPlainText().size());
 }
 
 QRect MemoAccessible::characterRect(int offset) const
@@ -116,11 +88,7 @@ int MemoAccessible::offsetAtPoint(const QPoint &point) const
     return memo()->cursorForPosition(local).position();
 }
 
-void MemoAccessible::scrollToSubstring(int, int) {}
-
-QString MemoAccessible::attributes(int, int *startOffset, int *endOffset) const
+QString MemoAccessible::content() const
 {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return memo()->toPlainText();
 }

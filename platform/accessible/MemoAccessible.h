@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessible/ReadOnlyTextAccessible.h"
 
 class TMemo;
 
@@ -9,7 +9,7 @@ class TMemo;
 // name and description. The program writes these boxes; a screen reader is
 // told they are read-only. Qt's parts of the box (its viewport and scroll-bar
 // holders, never shown) are not offered as children.
-class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class MemoAccessible : public ReadOnlyTextAccessible
 {
 public:
     explicit MemoAccessible(TMemo *memo);
@@ -17,26 +17,21 @@ public:
     // QAccessibleInterface
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
+    using ReadOnlyTextAccessible::text;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleTextInterface
+    // QAccessibleTextInterface: the box's own caret, selection and places.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+protected:
+    QString content() const override;
 
 private:
     TMemo *memo() const;
