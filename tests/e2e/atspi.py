@@ -7,7 +7,7 @@ import sys
 
 import pyatspi
 
-from atspiclient import Events, Failure, finish, application, check, find, keys, press, press_key, pump, window
+from atspiclient import Events, application, check, find, keys, press, press_key, pump, run, window
 
 APP_PID = int(sys.argv[1])
 DAYS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
@@ -137,9 +137,4 @@ def main():
     keys("alt+c")
 
 
-try:
-    main()
-    finish()
-except Failure as failure:
-    print("FAIL:", failure, file=sys.stderr)
-    sys.exit(1)
+run(main)

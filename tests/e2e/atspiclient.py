@@ -4,6 +4,7 @@ buttons. Every check prints "ok: ..." or "FAIL: ..."; what cannot go on
 (the program or a control not found) raises Failure.
 """
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -19,7 +20,7 @@ FAILED = []
 
 def check(what, condition, seen=None):
     """Reports a check and goes on, so that one run shows every fault;
-    finish() says whether any failed."""
+    run() says whether any failed."""
     if condition:
         print("ok:", what)
     else:
@@ -27,9 +28,15 @@ def check(what, condition, seen=None):
         print("FAIL:", what + ("" if seen is None else f": saw {seen!r}"))
 
 
-def finish():
-    if FAILED:
-        raise Failure(f"{len(FAILED)} checks failed")
+def run(checks):
+    """Runs the checks; exits with status 1 when any failed."""
+    try:
+        checks()
+        if FAILED:
+            raise Failure(f"{len(FAILED)} checks failed")
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        sys.exit(1)
 
 
 def pump(seconds):

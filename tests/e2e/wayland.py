@@ -4,7 +4,7 @@ import os
 import subprocess
 import sys
 
-from atspiclient import Failure, finish, application, check, find, press, pump, window
+from atspiclient import application, check, find, press, pump, run, window
 
 APP_PID = int(sys.argv[1])
 BACKGROUND = (0x40, 0x40, 0x40)   # weston.ini in wayland.sh
@@ -61,9 +61,4 @@ def main():
     press(find(main_window, "push button", "Chiudi"))
 
 
-try:
-    main()
-    finish()
-except Failure as failure:
-    print("FAIL:", failure, file=sys.stderr)
-    sys.exit(1)
+run(main)
