@@ -1,9 +1,8 @@
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
 #include "dates/PlatformError.h"
-#include "dates/SystemClock.h"
 #include "kernel/Fonts.h"
-#include "kernel/Guard.h"
+#include "shared/FixedSettings.h"
 #include "controls/TCalendar.h"
 
 #include <QDate>
@@ -13,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <memory>
 
 using namespace std::chrono;
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     TCalendar *m_grid = nullptr;
     QList<TDateValue> m_changes;
-    QStringList m_errors;
+    std::optional<FixedSettings> m_settings;
 };
 
 void TestCalendar::initTestCase()
@@ -120,24 +120,19 @@ void TestCalendar::initTestCase()
     palette.setColor(QPalette::Highlight, kHighlight);
     palette.setColor(QPalette::HighlightedText, kHighlightText);
     QApplication::setPalette(palette);
-    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
 void TestCalendar::init()
 {
-    // 2 April 2005, 15:20:49.
-    SystemClock::setNowSource([] { return combineDateTime(date(2005, 4, 2), encodeTime(15, 20, 49, 0)); });
-    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
+    m_settings.emplace();   // 2 April 2005, 15:20:49, in the Italian locale
     m_changes.clear();
-    m_errors.clear();
 }
 
 void TestCalendar::cleanup()
 {
     m_window.reset();
     m_grid = nullptr;
-    SystemClock::setNowSource({});
-    Guard::setErrorSink({});
+    m_settings.reset();
 }
 
 void TestCalendar::makeGrid(TDateValue start, bool shown)
@@ -174,7 +169,7 @@ void TestCalendar::startsOnToday()
 {
     QFETCH(TDateValue, now);
     QFETCH(TDateValue, day);
-    SystemClock::setNowSource([now] { return now; });
+    m_settings->setNow(now);
     TCalendar grid;
     QCOMPARE(grid.gridDate(), day);
     QVERIFY(grid.useCurrentDate());
@@ -611,7 +606,7 @@ void TestCalendar::failingHandlerIsReported()
     QCOMPARE(calls, 3);
     QCOMPARE(m_grid->day(), 3);
     QCOMPARE(m_grid->selectedCell(), cellOfDay(3));
-    QCOMPARE(m_errors, QStringList(3, QStringLiteral("'x' is not a valid date and time.")));
+    QCOMPARE(m_settings->errors(), QStringList(3, QStringLiteral("'x' is not a valid date and time.")));
 }
 
 // The pixels of the main window's grid, 269 x 223 with 2-pixel lines: cells of
@@ -708,7 +703,7 @@ void TestCalendar::headingNames()
     DateForms::setCurrent(locale);
     for (int weekday = 0; weekday < 7; ++weekday) {
         const QString expected = locale.dayName(weekday == 0 ? 7 : weekday, QLocale::FormatType(form));
-        QCOMPARE(m_grid->headingName(weekday), expected);
+        QCOMPARE(m_grid->headingNames()[std::size_t(weekday)], expected);
     }
     DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
 }
@@ -736,7 +731,7 @@ void TestCalendar::headingsFitInEveryLocale()
         for (int weekday = 0; weekday < 7; ++weekday) {
             const QString expected = locale.dayName(weekday == 0 ? 7 : weekday,
                                                     allFit ? QLocale::ShortFormat : QLocale::NarrowFormat);
-            QVERIFY2(m_grid->headingName(weekday) == expected, qPrintable(locale.name()));
+            QVERIFY2(m_grid->headingNames()[std::size_t(weekday)] == expected, qPrintable(locale.name()));
         }
     }
     DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));

@@ -9,6 +9,7 @@
 #include "controls/TLabel.h"
 #include "controls/TMemo.h"
 #include "controls/TPanel.h"
+#include "shared/FixedSettings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -142,18 +143,17 @@ private slots:
     void fontsSubstituted();
 
 private:
-    QStringList m_errors;
+    std::optional<FixedSettings> m_settings;
 };
 
 void TestControls::init()
 {
-    m_errors.clear();
-    Guard::setErrorSink([this](const QString &text) { m_errors << text; });
+    m_settings.emplace();
 }
 
 void TestControls::cleanup()
 {
-    Guard::setErrorSink({});
+    m_settings.reset();
     TApplication::setHintColor(clInfoBk);
     QToolTip::hideText();
 }
@@ -492,13 +492,13 @@ void TestControls::clickFailureReported()
     });
 
     button.click();
-    QCOMPARE(m_errors, QStringList{reported});
+    QCOMPARE(m_settings->errors(), QStringList{reported});
     QCOMPARE(finished, 0);
 
     button.click();
     QCOMPARE(started, 2);
     QCOMPARE(finished, 1);
-    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(m_settings->errors().size(), 1);
 }
 
 void TestControls::errorBox_data()

@@ -2,8 +2,7 @@
 #include "dates/DateValue.h"
 #include "MoonPhase.h"
 #include "shared/RecordingSurface.h"
-#include "dates/SystemClock.h"
-#include "kernel/Guard.h"
+#include "shared/FixedSettings.h"
 #include "TMoon.h"
 
 #include <QImage>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::vector<RecordedFigure>)
@@ -144,7 +144,6 @@ class TestMoon : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -180,25 +179,17 @@ private slots:
     void extremeBorders();
 
 private:
-    QStringList m_reports;
+    std::optional<FixedSettings> m_settings;
 };
-
-void TestMoon::initTestCase()
-{
-    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
-}
 
 void TestMoon::init()
 {
-    m_reports.clear();
-    Guard::setErrorSink([this](const QString &t) { m_reports << t; });
-    SystemClock::setNowSource([] { return at(2005, 4, 2, 15, 20, 49, 500); });
+    m_settings.emplace(at(2005, 4, 2, 15, 20, 49, 500));
 }
 
 void TestMoon::cleanup()
 {
-    Guard::setErrorSink({});
-    SystemClock::setNowSource({});
+    m_settings.reset();
 }
 
 void TestMoon::constantsAreTheNearestExtended()
@@ -350,7 +341,7 @@ void TestMoon::writesRepaintAndSwitchMode()
     }
     QCOMPARE(moon.paints, 2);
     QCOMPARE(int(moon.MoonDisplayType()), endMode);
-    QVERIFY(m_reports.isEmpty());
+    QVERIFY(m_settings->errors().isEmpty());
 }
 
 void TestMoon::sameTextTwiceRepaintsTwice()
@@ -386,7 +377,7 @@ void TestMoon::phaseStoredUnchanged()
     paintedFigures(*shown.moon);
     QCOMPARE(shown.moon->Phase(), static_cast<long double>(value));
     QCOMPARE(shown.moon->MoonDisplayType(), mdtUsePhaseAngle);
-    QVERIFY(m_reports.isEmpty());
+    QVERIFY(m_settings->errors().isEmpty());
 }
 
 // The main window's stored values pass through the text, then the angle, and
@@ -442,7 +433,7 @@ void TestMoon::systemTimePaintings()
     QVERIFY2(near12(moon.Phase(), 4.845493620304), qPrintable(text(moon.Phase())));
     QCOMPARE(moon.MoonDisplayType(), mdtUseSystemTime);
 
-    SystemClock::setNowSource([] { return at(2005, 4, 2, 18, 0, 0); });
+    m_settings->setNow(at(2005, 4, 2, 18, 0, 0));
     moon.setMoonDisplayType(mdtUseCustomTime);
     QVERIFY2(near12(moon.Phase(), 4.845492389119), qPrintable(text(moon.Phase())));
     QCOMPARE(moon.CustomTime(), QStringLiteral("02/04/2005 15:20:49"));
@@ -531,7 +522,7 @@ void TestMoon::discFigures()
     const std::vector<RecordedFigure> figures = paintedFigures(*moon);
     const std::vector<RecordedFigure> expected = backdrop81() + shading;
     QVERIFY2(figures == expected, qPrintable(describe(figures) + QStringLiteral("\n   expected ") + describe(expected)));
-    QVERIFY(m_reports.isEmpty());
+    QVERIFY(m_settings->errors().isEmpty());
 }
 
 // The default 32 x 32 control at full moon, and the black-on-white defaults.
@@ -625,13 +616,13 @@ void TestMoon::badCustomTime()
     moon->setCustomTime(QStringLiteral("luna piena"));
 
     QCOMPARE(paintedFigures(*moon), backdrop81());
-    QCOMPARE(m_reports, QStringList{QStringLiteral("'luna piena' is not a valid date and time.")});
+    QCOMPARE(m_settings->errors(), QStringList{QStringLiteral("'luna piena' is not a valid date and time.")});
     QCOMPARE(moon->Phase(), 1.25L);
     QCOMPARE(moon->CustomTime(), QStringLiteral("luna piena"));
     QCOMPARE(moon->MoonDisplayType(), mdtUseCustomTime);
 
     const QImage image = paintedImage(*moon);
-    QCOMPARE(m_reports.size(), 2);
+    QCOMPARE(m_settings->errors().size(), 2);
     QCOMPARE(litColumns(image, 36, toQColor(kMoon).rgb()), range(2, 78));
     QCOMPARE(image.pixel(0, 0), toQColor(kSky).rgb());
 }
@@ -663,13 +654,13 @@ void TestMoon::phaseThatCannotBeReduced()
     const std::vector<RecordedFigure> figures = paintedFigures(*moon);
     if (fails) {
         QCOMPARE(figures, backdrop81());
-        QCOMPARE(m_reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+        QCOMPARE(m_settings->errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
         QCOMPARE(std::isnan(moon->Phase()), std::isnan(phase));
         if (!std::isnan(phase))
             QCOMPARE(moon->Phase(), phase);
     } else {
         QCOMPARE(figures.size(), size_t(4));
-        QVERIFY(m_reports.isEmpty());
+        QVERIFY(m_settings->errors().isEmpty());
     }
 }
 
@@ -679,9 +670,9 @@ void TestMoon::failureInARealPaint()
     ShownMoon shown;
     shown.moon->setPhase(std::numeric_limits<long double>::quiet_NaN());
     QCOMPARE(shown.moon->paints, 1);
-    QCOMPARE(m_reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    QCOMPARE(m_settings->errors(), QStringList{QStringLiteral("Invalid floating point operation.")});
     shown.moon->setCustomTime(QStringLiteral("luna nuova"));
-    QCOMPARE(m_reports.last(), QStringLiteral("'luna nuova' is not a valid date and time."));
+    QCOMPARE(m_settings->errors().last(), QStringLiteral("'luna nuova' is not a valid date and time."));
 }
 
 // Sizes and borders are used as they stand: a border wider than half the
@@ -707,7 +698,7 @@ void TestMoon::extremeBorders()
         const QImage image = paintedImage(*moon);
         QVERIFY(!image.isNull());
     }
-    QVERIFY(m_reports.isEmpty());
+    QVERIFY(m_settings->errors().isEmpty());
 }
 
 QTEST_MAIN(TestMoon)

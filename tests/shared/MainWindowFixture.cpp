@@ -3,9 +3,6 @@
 #include "TClockForm.h"
 #include "TMainForm.h"
 #include "application/TApplication.h"
-#include "dates/DateForms.h"
-#include "dates/SystemClock.h"
-#include "kernel/Guard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,25 +19,6 @@ void waitUntilExposed(QWidget *window)
 
 } // namespace
 
-TDateValue MainWindowFixture::secondApril2005()
-{
-    return combineDateTime(encodeDate(2005, 4, 2), encodeTime(15, 20, 49, 0));
-}
-
-MainWindowFixture::MainWindowFixture(TDateValue now)
-    : m_now(now)
-    , m_locale(DateForms::current().locale())
-{
-    DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
-    SystemClock::setNowSource([this] { return m_now; });
-    setPause(Pause::Recorded);
-    Guard::setErrorSink([this](const QString &text) {
-        m_errors << text;
-        if (m_errorHook)
-            m_errorHook(text);
-    });
-}
-
 MainWindowFixture::~MainWindowFixture()
 {
     closeMainForm();
@@ -48,18 +26,6 @@ MainWindowFixture::~MainWindowFixture()
         delete ClockForm;
         ClockForm = nullptr;
     }
-    Guard::setErrorSink({});
-    SystemClock::setPauseSink({});
-    SystemClock::setNowSource({});
-    DateForms::setCurrent(m_locale);
-}
-
-void MainWindowFixture::setPause(Pause pause)
-{
-    if (pause == Pause::Real)
-        SystemClock::setPauseSink({});
-    else
-        SystemClock::setPauseSink([this](int msec) { m_pauses << msec; });
 }
 
 TMainForm *MainWindowFixture::openMainForm(Role role)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dates/DateValue.h"
+
+#include <QList>
+#include <QLocale>
+#include <QStringList>
+
+#include <functional>
+
+// What the program reads from outside, fixed for a test or a benchmark: the
+// Italian locale, the system clock at a moment the caller chooses, the
+// update's pause recorded instead of waited for, and the error box replaced
+// by a list of its reports. Everything goes back as it was when it ends.
+class FixedSettings
+{
+public:
+    // The moment most suites run at: 2 April 2005, 15:20:49.
+    static TDateValue secondApril2005();
+
+    enum class Pause { Recorded, Real };
+
+    explicit FixedSettings(TDateValue now = secondApril2005());
+    ~FixedSettings();
+
+    FixedSettings(const FixedSettings &) = delete;
+    FixedSettings &operator=(const FixedSettings &) = delete;
+
+    TDateValue now() const { return m_now; }
+    void setNow(TDateValue now) { m_now = now; }
+
+    // Recorded pauses return at once; the real one holds the thread.
+    void setPause(Pause pause);
+    // The length in ms of every recorded pause since the last clear.
+    const QList<int> &pauses() const { return m_pauses; }
+    void clearPauses() { m_pauses.clear(); }
+
+    // Every report the error box would have shown since the last clear.
+    const QStringList &errors() const { return m_errors; }
+    void clearErrors() { m_errors.clear(); }
+    // Runs after each report is recorded; an empty hook does nothing.
+    void setErrorHook(std::function<void(const QString &)> hook) { m_errorHook = std::move(hook); }
+
+private:
+    TDateValue m_now;
+    QLocale m_locale;
+    QList<int> m_pauses;
+    QStringList m_errors;
+    std::function<void(const QString &)> m_errorHook;
+};
