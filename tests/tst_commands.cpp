@@ -67,6 +67,7 @@ private:
 
     // The system clock on that day, at 10:08:30.
     void setToday(TDateValue day);
+    void checkPauses();
 
     MainWindowFixture m_window;
     TMainForm *m_form = nullptr;
@@ -89,8 +90,16 @@ void TestCommands::init()
 
 void TestCommands::cleanup()
 {
+    checkPauses();
     m_window.closeMainForm();
     m_form = nullptr;
+}
+
+// Every pause the window took so far is the update's 100 ms.
+void TestCommands::checkPauses()
+{
+    for (const int msec : m_window.pauses())
+        QCOMPARE(msec, 100);
 }
 
 void TestCommands::setToday(TDateValue day)
@@ -102,6 +111,7 @@ void TestCommands::startOn(TDateValue day)
 {
     m_form->Calendar1->setGridDate(day);
     m_changes.clear();
+    checkPauses();
     m_window.clearPauses();
 }
 
