@@ -371,21 +371,23 @@ void TCalendar::paintEvent(QPaintEvent *)
 // turns the whole row to the narrow forms, so that the headings read alike.
 // The room leaves the heading's one-pixel bevel and a pixel of air on either
 // side.
-QString TCalendar::headingName(int weekday) const
+std::array<QString, 7> TCalendar::headingNames() const
 {
     const DateForms &forms = DateForms::current();
     const int room = cellSize().width() - 2 * 2;
     const QFontMetrics metrics(font());
-    const auto fits = [&](int day) {
-        const QString name = forms.shortDayName(day);
-        return std::max(metrics.horizontalAdvance(name), metrics.boundingRect(name).width()) <= room;
-    };
+    std::array<QString, 7> names;
     bool allFit = true;
-    for (int day = 0; day < 7 && allFit; ++day)
-        allFit = fits(day);
-    if (allFit)
-        return forms.shortDayName(weekday);
-    return forms.locale().dayName(weekday == 0 ? 7 : weekday, QLocale::NarrowFormat);
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        names[std::size_t(weekday)] = forms.shortDayName(weekday);
+        const QString &name = names[std::size_t(weekday)];
+        allFit = allFit && std::max(metrics.horizontalAdvance(name), metrics.boundingRect(name).width()) <= room;
+    }
+    if (!allFit) {
+        for (int weekday = 0; weekday < 7; ++weekday)
+            names[std::size_t(weekday)] = forms.locale().dayName(weekday == 0 ? 7 : weekday, QLocale::NarrowFormat);
+    }
+    return names;
 }
 
 void TCalendar::paintGrid(QPainter &painter)
@@ -420,13 +422,14 @@ void TCalendar::paintGrid(QPainter &painter)
 
     const MonthGrid grid = layout();
     const QColor text = toQColor(m_fontColor);
+    const std::array<QString, 7> headings = headingNames();
     painter.setFont(font());
     for (int c = 0; c < MonthGrid::kColumns; ++c) {
         const QRect box = MonthGrid::cellRect({c, 0}, cell, line);
         painter.fillRect(box, toQColor(m_headingColor));
         Bevel::draw(painter, box, colours.color(QPalette::Light), colours.color(QPalette::Dark));
         painter.setPen(text);
-        painter.drawText(box, Qt::AlignCenter, headingName(grid.headingWeekday(c)));
+        painter.drawText(box, Qt::AlignCenter, headings[std::size_t(grid.headingWeekday(c))]);
     }
     for (int r = 1; r < MonthGrid::kRows; ++r) {
         for (int c = 0; c < MonthGrid::kColumns; ++c) {

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 // The month grid: one date, shown as its month in 7 x 7 cells (a heading row of
 // abbreviated day names, or narrow ones where the abbreviated do not fit, six
 // body rows of day numbers) with the date's day selected. The user moves the
@@ -115,10 +117,10 @@ public:
     // the seven headings come first, then the days in order.
     static constexpr int dayChild(int day) { return MonthGrid::kColumns + day - 1; }
 
-    // The name the heading of a weekday (0 = Sunday ... 6) shows: the
+    // The names the headings show, by weekday (0 = Sunday ... 6): the
     // locale's abbreviated names when all seven fit a column of the current
     // size and font, else its narrow names.
-    QString headingName(int weekday) const;
+    std::array<QString, 7> headingNames() const;
 
     // The month as laid out with the current StartOfWeek.
     MonthGrid layout() const;
