@@ -22,7 +22,10 @@ const char *__lsan_default_suppressions()
     // fontconfig keeps its configuration and font cache for the life of the
     // process, reachable only through pointers LeakSanitizer cannot see (the
     // library is not instrumented); Qt loads it at the first text drawn.
-    return "leak:libfontconfig.so\n";
+    // libwayland-client keeps a display's proxy tables, which Qt's Wayland
+    // plugin never hands back before the process ends.
+    return "leak:libfontconfig.so\n"
+           "leak:libwayland-client.so\n";
 }
 
 } // extern "C"
