@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three calendar rules over every day of the years 1 to 9999, each call
 // timed against one <chrono> day conversion (sys_days to year_month_day)
 // measured in the same run, so the ratios hold on any machine and load.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a second of the clock costs: Orvenda with its clock window shown,
 # against xclock with its second hand (xclock -analog -update 1) and against
 # a Qt program whose one-second timer does nothing, all side by side in one

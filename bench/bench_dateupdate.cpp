@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The date display update against the 100 ms pause it holds the window for,
 // and the today command's four updates against their four pauses, with the
 // program's real main window on Qt's offscreen platform.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock window's tick within one minute, and one paint of the moon
 // picture, each against one full repaint of the clock face, measured in the
 // same run with the program's real windows in a private X server.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs bench_paint twice in the private X server it is given: timed, for its
 # rows, then under valgrind's callgrind, which counts the instructions of a
 # full clock repaint and of a tick within the same minute, each with Qt's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and resident memory of Orvenda against a minimal Qt Widgets window
 // program, both started in turn in the same X server (the one DISPLAY names;
 // tests/shared/with-xserver.sh makes a private one).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program costs that wakes once a second: one plain
 // window shown, and a one-second timer whose handler does nothing. The
 // clock benchmark counts its work per second beside the clock's, so that

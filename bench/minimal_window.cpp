@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference the desktop benchmarks measure Orvenda against: the least a
 // Qt Widgets program does to put a window on the screen. One plain widget of
 // the main window's client size, shown, and the event loop. Given an

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gathers the rows that the benchmarks wrote (one file each: what, ratio,
 # target and met, kept apart by tabs) into one markdown table, writes it to
 # the report file and prints it. Fails when a target is not met or a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files for the desktop's icon theme: the
 // same 16 x 16 and 32 x 32 pictures the program shows in its own windows.
 //

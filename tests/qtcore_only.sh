@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What is built on Qt Core alone stays so.
 #
 # usage: qtcore_only.sh headers <Qt include dirs, ';'-separated> <folder>...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the screen shows of the clock window must be the face the window
 // keeps, pixel for pixel, after ticks and after a part of it was covered and
 // shown again, while a tick repaints only the box its strokes touched. Run

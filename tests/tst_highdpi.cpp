@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen of two device pixels per logical pixel shows; the test runs
 // with QT_SCALE_FACTOR=2. Windows and controls keep their logical geometry,
 // and the program's own pictures (the moon, the clock face, the month grid's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icons the desktop shows for the program are the program's own mark: the
 // PNG files the build writes for the icon theme, and the scalable drawing,
 // read here as plain XML and laid on a grid of whole pixels.

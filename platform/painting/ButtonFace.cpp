@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "painting/ButtonFace.h"
 
 ButtonFace ButtonFace::arrange(QSize client, QSize glyph, QSize text, TButtonLayout layout, int spacing)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake --install into a throwaway root under a prefix other than the default:
 # every file lands in its place and the desktop's validators accept them.
 # usage: install.sh <build dir> <program>...

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the desktop tests: a throwaway work folder, checks that stop
 # at the first failure and say which, and the check of an installed tree.
 # Sourced by each test script.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package CPack makes from the build tree: named orvenda, with its
 # library dependencies, every file in its place under /usr once unpacked into
 # a throwaway root, and the unpacked programs working there.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The screen reader's checks, run by atspi.sh against the running program.
 
 Every check prints "ok: ..." or "FAIL: ..."; the run ends with status 1 if

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader meets it: a private session bus with the
 # accessibility bus on it (at-spi-bus-launcher and the registry, started by
 # the bus on first asking), the program in a private X server on 2 April

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the end-to-end tests' screen reader does: finds the program on the
 accessibility bus, listens to its events, reads its tree and presses its
 buttons. Every check prints "ok: ..." or "FAIL: ..."; what cannot go on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The clock window shown, hidden by a click and shown again, as a user does:
 # at two ticks a few seconds apart the screen shows, pixel for pixel, the face
 # that a full repaint draws at that tick, and the second hand has moved. The

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The main window's commands as a user gives them, on 2 April 2005: year on,
 # the clock window by its access key (and its pixels), the information box,
 # the e-mail button, and the close button ending the program.

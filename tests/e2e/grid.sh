@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The month grid by mouse, keyboard and wheel, on 2 April 2005; the week line
 # in the caption tells which day the grid stands on.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the month grid on the screenshots headings.sh took.
 
 usage: headings.py (<locale> <png> <x> <y>)...  with it_IT first; x and y

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The month grid's headings in locales whose abbreviated day names are wide
 # (Arabic, Hebrew, written right to left) or longer than Italian's (German):
 # the main window on 2 April 2005 in ar_EG, he_IL, de_DE and it_IT, one

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the end-to-end tests: a private X server, the real program
 # started as a user would (fixed date, Italian locale), and reads of what the
 # screen shows. Sourced by each test script; every test fails on the first

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # At the ends of the years 1 to 9999 the grid's steps end in the error box,
 # titled with the application's name; the date stays and the program goes on.
 source "$(dirname "$0")/lib.sh"

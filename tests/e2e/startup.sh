@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a user starts it on 2 April 2005: its window, where it stands,
 # and what it shows.
 source "$(dirname "$0")/lib.sh"

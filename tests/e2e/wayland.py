@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Wayland checks, run by wayland.sh: buttons pressed through the
 accessibility bus, the screen read from weston-screenshooter's pictures."""
 import os

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on Wayland: a headless weston (pixman renderer, no panel, so
 # that only the program changes on the screen), the program with Qt's
 # wayland platform on 2 April 2005 from 10:08:30, and a client on the

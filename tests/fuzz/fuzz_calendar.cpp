@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the month grid's write rules under any sequence of
 // operations. A byte stream becomes writes of Year, Month and Day, whole-date
 // assignments, month and year steps, keys, wheel turns, mouse presses, moves

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: DateForms::parseDateTime on any text, in locales whose
 // forms differ in order, separators, digits (Arabic-Indic, Persian, Chakma
 // beyond 16 bits) and AM/PM texts.

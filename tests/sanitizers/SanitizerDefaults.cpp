@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built into every program of a sanitizer build (ORVENDA_SANITIZE, see the
 // top-level CMakeLists.txt). The sanitizer runtimes call these before main, so
 // a test or fuzz target started by hand runs exactly as under CTest, with no

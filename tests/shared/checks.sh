@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The checks of the shell tests (end-to-end, desktop): each says what it
 # checked, and the first that fails ends the test with its reason. Sourced;
 # bash.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with DISPLAY set to a private X server (xserver.sh) that
 # lives as long as the command. Exits with the command's exit code, or 2 when
 # the server does not start.

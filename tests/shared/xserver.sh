@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The private X server of the tests and benchmarks that need a real one:
 # Xvfb, 1280 x 1024 at 24 bits, on the first free display, which the server
 # picks itself (-displayfd), so that several can run side by side. Sourced by
