@@ -15,6 +15,7 @@
 #include "shared/FixedSettings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMessageBox>
@@ -144,6 +145,7 @@ private slots:
     void labelAutoSize();
     void fontsSubstituted_data();
     void fontsSubstituted();
+    void fontsSubstitutedAfterDatabaseRebuilt();
 
 private:
     std::optional<FixedSettings> m_settings;
@@ -874,6 +876,20 @@ void TestControls::fontsSubstituted()
     QCOMPARE(resolved.family(), u"Liberation Sans"_s);
     QCOMPARE(resolved.pixelSize(), pixels);
     QCOMPARE(resolved.bold(), bold);
+}
+
+// Removing an application font rebuilds Qt's font database from scratch; the
+// window's families still come out as the free face afterwards, at sizes
+// asked for the first time.
+void TestControls::fontsSubstitutedAfterDatabaseRebuilt()
+{
+    makeFont(u"Arial"_s, 13);
+    const int id = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"_s);
+    QVERIFY2(id >= 0, "fonts-liberation is missing");
+    QVERIFY(QFontDatabase::removeApplicationFont(id));
+
+    QCOMPARE(QFontInfo(makeFont(u"MS Sans Serif"_s, 17)).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(makeFont(u"Arial"_s, 19, fsBold)).family(), u"Liberation Sans"_s);
 }
 
 int main(int argc, char *argv[])
