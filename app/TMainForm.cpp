@@ -93,10 +93,15 @@ TBitBtn *loadButton(TMainForm *form, TabOrder &tabs, const ButtonSettings &setti
 TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect bounds, const QStringList &lines,
                int tabOrder)
 {
-    auto *memo = new TMemo(form);
+    // A text box lays out its empty document as it is made, in the font it
+    // has then. Made in the window, that would be the window's font, a face
+    // loaded for nothing; made alone, it is the application's, which is
+    // loaded anyway. It joins the window once it has its own font.
+    auto *memo = new TMemo;
     memo->setObjectName(name);
-    memo->setGeometry(bounds);
     memo->setFont(makeFont(kSansSerif, 11, fsBold));
+    memo->setParent(form);
+    memo->setGeometry(bounds);
     memo->setLines(lines);
     tabs.add(tabOrder, memo);
     return memo;
