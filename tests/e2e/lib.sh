@@ -16,12 +16,34 @@ FAIL_LOG=$WORK/app.log
 XSERVER_PID=
 APP_PID=
 
+# At the end, pass or fail, the program and the server go; a report of the
+# sanitizers in the program's output (a sanitizer build stops at the first
+# finding, or reports leaks as it ends) fails the test even when every check
+# before it passed.
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    local findings
+    if [ -n "$APP_PID" ]; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
     [ -n "$XSERVER_PID" ] && kill "$XSERVER_PID" 2>/dev/null || true
+    if findings=$(grep -E -A 30 'ERROR: (Address|Leak)Sanitizer|: runtime error: ' "$WORK/app.log" 2>/dev/null); then
+        echo "FAIL: the sanitizers report, in the program's output:" >&2
+        echo "$findings" >&2
+        rm -rf "$WORK"
+        exit 1
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# A sanitizer build stops at once when its runtime is not the first library
+# loaded, and libfaketime is; preloading the runtime before it instead hangs
+# libfaketime's start. So for such a build the order check is off, for every
+# program the test starts, with every other option kept.
+if [[ $(ldd "$ORVENDA" 2>/dev/null) == *libasan.so* ]]; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+fi
 
 # The private X server (tests/shared/xserver.sh), for the rest of the test.
 start_x() {
@@ -31,12 +53,13 @@ start_x() {
 # start_app <YYYY-MM-DD hh:mm:ss> [frozen]: the program with the system clock
 # set to that moment, running on from there or, with "frozen", standing still
 # (timers keep their real pace), and an Italian locale.
+# Every start adds to the one log of the program's output.
 start_app() {
     local when="@$1"
     [ "${2:-}" = frozen ] && when=$1
     LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome FAKETIME="$when" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1} \
-        "$ORVENDA" >"$WORK/app.log" 2>&1 &
+        "$ORVENDA" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
 }
 
