@@ -1,17 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up and resident memory of Orvenda against a minimal Qt Widgets window
-// program, both started in turn in the same X server (the one DISPLAY names;
+// Start-up and resident memory of Orvenda against minimal Qt Widgets
+// programs, each started in turn in the same X server (the one DISPLAY names;
 // tests/shared/with-xserver.sh makes a private one).
 //
-// Measured from the outside, so neither program carries a hook: the X
-// server's DAMAGE extension reports every drawing into a window, and a
-// program's first frame is the moment the drawings into one of its top-level
-// windows have covered the whole window. Resident memory is read from
-// /proc/<pid>/status once the program has had time to settle after that frame.
+// The start-up's work is counted in instructions, which the load of a shared
+// machine does not blur: each program runs under valgrind's callgrind with the
+// first-frame stop preloaded (first_frame_stop.cpp), which ends the count and
+// the program as the first image covering a whole window is sent to the X
+// server. The reference is a window that shows one label, so that both sides
+// pay for a font and a text.
+//
+// The start-up's time on the wall is measured from the outside, so neither
+// program carries a hook: the X server's DAMAGE extension reports every
+// drawing into a window, and a program's first frame is the moment the
+// drawings into one of its top-level windows have covered the whole window.
+// Resident memory is read from /proc/<pid>/status once the program has had
+// time to settle after that frame. The reference here is a plain window.
 //
 // usage: bench_startup <rows file> <orvenda> <minimal window program>
+//                      <minimal label program> <first-frame stop library> <valgrind>
 
 #include "BenchRows.h"
 #include "Stopwatch.h"
@@ -24,6 +33,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -35,6 +45,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -46,6 +57,8 @@ constexpr int kRuns = 9;                    // per program, after one warm-up ru
 constexpr auto kSettle = milliseconds(500); // from the first frame to the memory reading
 constexpr auto kFrameTimeout = seconds(30);
 constexpr double kStartupPauseMs = 100;     // the date display update's pause, paid once at start-up
+constexpr int kCountRuns = 3;               // per program under callgrind; the least counts
+constexpr auto kCountTimeout = minutes(10); // callgrind runs a start-up some fifty times slower
 
 struct Sample
 {
@@ -253,17 +266,144 @@ Sample measure(XWatcher &watcher, const std::string &program)
     return sample;
 }
 
+// Where valgrind and the first-frame stop are, and where callgrind writes.
+struct Counter
+{
+    std::string valgrind;
+    std::string stopLibrary;
+    std::string work;        // a private directory for callgrind's files
+    std::string fontconfig;  // the configuration file the programs read
+};
+
+std::string xmlEscaped(const std::string &text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Fontconfig checks every 30 s whether its configuration or font folders
+// changed. A start-up that callgrind slows past that rescans the folders, and
+// the caches it writes then are found stale by the next program, which reads
+// every font file again (some 50 M instructions); other programs on the
+// machine run into the same. The counted programs read the configuration in
+// force with that check turned off and their own cache folder in front,
+// which an uncounted start filled first.
+std::string writeFontconfig(const std::string &work)
+{
+    const char *current = std::getenv("FONTCONFIG_FILE");
+    const std::string base = current && *current ? current : "/etc/fonts/fonts.conf";
+    const std::string path = work + "/fonts.conf";
+    std::ofstream file(path);
+    file << "<?xml version=\"1.0\"?>\n"
+            "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+            "<fontconfig>\n"
+            "  <cachedir>" << xmlEscaped(work) << "/fontconfig</cachedir>\n"
+            "  <include ignore_missing=\"no\">" << xmlEscaped(base) << "</include>\n"
+            "  <config><rescan><int>0</int></rescan></config>\n"
+            "</fontconfig>\n";
+    if (!file.flush())
+        fail("cannot write " + path);
+    return path;
+}
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+enum class Run { uncounted, counted };
+
+// The instructions the program executes, in all its threads, from its start
+// to its first frame; 0 for an uncounted run, which starts the program as a
+// counted one does, without valgrind.
+std::int64_t instructionsToFirstFrame(const Counter &counter, const std::string &program, Run run = Run::counted)
+{
+    const std::string counts = counter.work + "/callgrind.out";
+    const std::string log = counter.work + "/valgrind.log";
+    std::remove(counts.c_str());
+    const std::string outFile = "--callgrind-out-file=" + counts;
+    const std::string logFile = "--log-file=" + log;
+    const char *counting[] = {counter.valgrind.c_str(), "--tool=callgrind", outFile.c_str(), logFile.c_str(),
+                              program.c_str(), nullptr};
+    const char *plain[] = {program.c_str(), nullptr};
+    const char *const *argv = run == Run::counted ? counting : plain;
+
+    // The stop is preloaded into the program alone: valgrind adds its own
+    // preloads in front of the one it is given.
+    std::vector<std::string> variables;
+    for (char **variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("LD_PRELOAD=", 0) != 0 && text.rfind("FONTCONFIG_FILE=", 0) != 0)
+            variables.push_back(text);
+    }
+    variables.push_back("LD_PRELOAD=" + counter.stopLibrary);
+    variables.push_back("FONTCONFIG_FILE=" + counter.fontconfig);
+    std::vector<char *> envp;
+    for (std::string &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        fail(std::string("cannot start ") + argv[0]);
+
+    // The stop ends the program with status 0 at its first frame; a program
+    // that never draws one runs until the time is up.
+    const auto deadline = steady_clock::now() + kCountTimeout;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            fail(program + " drew no whole window under callgrind within "
+                 + std::to_string(duration_cast<seconds>(kCountTimeout).count()) + " s");
+        }
+        poll(nullptr, 0, 100);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(program + " ended before its first frame:\n" + readAll(log));
+    if (run == Run::uncounted)
+        return 0;
+
+    // callgrind's total of the events it counted, here instructions alone.
+    std::ifstream file(counts);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("summary:", 0) == 0)
+            return std::stoll(line.substr(8));
+    }
+    fail("no summary in " + counts);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_startup <rows file> <orvenda> <minimal window program>\n");
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: bench_startup <rows file> <orvenda> <minimal window program>\n"
+                             "                     <minimal label program> <first-frame stop library> <valgrind>\n");
         return 2;
     }
     const std::string rowsFile = argv[1];
     const std::string programs[2] = {argv[2], argv[3]};
     const char *names[2] = {"orvenda", "minimal Qt window"};
+    const std::string label = argv[4];
 
     // As a user of the Italian interface starts it, on the X server.
     setenv("LANG", "it_IT.UTF-8", 1);
@@ -271,9 +411,36 @@ int main(int argc, char *argv[])
     unsetenv("QT_QPA_PLATFORM");
 
     XWatcher watcher;
-    // The first start of each fills the caches (files, fonts); it is not counted.
-    for (const std::string &program : programs)
+    // The first start of each fills the caches (files, fonts); it is not
+    // counted, and it comes before the counts too.
+    for (const std::string &program : {programs[0], programs[1], label})
         measure(watcher, program);
+
+    std::string work = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/startup-XXXXXX");
+    if (!mkdtemp(work.data()))
+        fail("cannot make a private directory for callgrind");
+    const Counter counter{argv[6], argv[5], work, writeFontconfig(work)};
+    instructionsToFirstFrame(counter, programs[0], Run::uncounted);
+    instructionsToFirstFrame(counter, label, Run::uncounted);
+    std::vector<double> counted[2];
+    for (int run = 0; run < kCountRuns; ++run) {
+        counted[0].push_back(double(instructionsToFirstFrame(counter, programs[0])));
+        counted[1].push_back(double(instructionsToFirstFrame(counter, label)));
+    }
+    std::filesystem::remove_all(work);
+    // A count only grows with what is not the start-up's own work: a font
+    // cache that another process left stale, a thread scheduled differently.
+    // The least of the runs is the program's own.
+    const double instructions[2] = {*std::min_element(counted[0].begin(), counted[0].end()),
+                                    *std::min_element(counted[1].begin(), counted[1].end())};
+    std::printf("Instructions to the first frame (callgrind), the least of %d runs each\n", kCountRuns);
+    const char *countedNames[2] = {"orvenda", "minimal Qt label"};
+    for (int p = 0; p < 2; ++p) {
+        std::printf("%-18s %9.2f M  ", countedNames[p], instructions[p] / 1e6);
+        for (double count : counted[p])
+            std::printf(" %.2f", count / 1e6);
+        std::printf("\n");
+    }
 
     std::vector<double> startupMs[2];
     std::vector<double> rssKiB[2];
@@ -304,8 +471,10 @@ int main(int argc, char *argv[])
     }
 
     BenchRows rows;
+    rows.add("Instructions to the first frame (callgrind) / minimal Qt window with one label",
+             instructions[0] / instructions[1], BenchRows::Bound::AtMost, 1.35);
     rows.add("Start-up to the first frame, less the one 100 ms pause / minimal Qt window",
-             (startup[0] - kStartupPauseMs) / startup[1], BenchRows::Bound::AtMost, 1.3);
+             (startup[0] - kStartupPauseMs) / startup[1]);
     rows.add("Resident memory after start-up / minimal Qt window", rss[0] / rss[1], BenchRows::Bound::AtMost, 1.3);
     rows.add("Processor time of the start-up / minimal Qt window", cpu[0] / cpu[1]);
     return rows.finish(rowsFile);
