@@ -23,6 +23,7 @@
 //                      <minimal label program> <first-frame stop library> <valgrind>
 
 #include "BenchRows.h"
+#include "Coverage.h"
 #include "Stopwatch.h"
 
 #include <xcb/damage.h>
@@ -65,38 +66,6 @@ struct Sample
     double startupMs = 0;
     double rssKiB = 0;
     double cpuMs = 0;   // from the start to the end of the settling
-};
-
-// What has been drawn into one top-level window, pixel by pixel.
-struct Coverage
-{
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> drawn;
-    std::int64_t count = 0;
-
-    // Marks the rectangle; true once every pixel of the window has been drawn.
-    bool add(int x, int y, int w, int h, int windowWidth, int windowHeight)
-    {
-        if (windowWidth != width || windowHeight != height) {
-            width = windowWidth;
-            height = windowHeight;
-            drawn.assign(std::size_t(width) * std::size_t(height), 0);
-            count = 0;
-        }
-        const int left = std::max(x, 0);
-        const int top = std::max(y, 0);
-        const int right = std::min(x + w, width);
-        const int bottom = std::min(y + h, height);
-        for (int row = top; row < bottom; ++row) {
-            for (int column = left; column < right; ++column) {
-                unsigned char &pixel = drawn[std::size_t(row) * std::size_t(width) + std::size_t(column)];
-                count += pixel == 0;
-                pixel = 1;
-            }
-        }
-        return width > 0 && height > 0 && count == std::int64_t(width) * height;
-    }
 };
 
 [[noreturn]] void fail(const std::string &why)

@@ -21,51 +21,32 @@
 // Outside valgrind the toggles do nothing and the program still ends at its
 // first frame.
 
+#include "Coverage.h"
+
 #include <valgrind/callgrind.h>
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <vector>
 
 namespace {
 
-// What the images have covered of one drawable so far.
-struct Coverage
+// A drawable's size and what the images have covered of it so far.
+struct Drawable
 {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> sent;
-    std::int64_t count = 0;
-
-    // Marks the rectangle (clipped to the drawable); true once every pixel of
-    // the drawable has been sent.
-    bool add(int x, int y, int w, int h)
-    {
-        const int left = std::max(x, 0);
-        const int top = std::max(y, 0);
-        const int right = std::min(x + w, width);
-        const int bottom = std::min(y + h, height);
-        for (int row = top; row < bottom; ++row) {
-            for (int column = left; column < right; ++column) {
-                unsigned char &pixel = sent[std::size_t(row) * std::size_t(width) + std::size_t(column)];
-                count += pixel == 0;
-                pixel = 1;
-            }
-        }
-        return width > 0 && height > 0 && count == std::int64_t(width) * height;
-    }
+    Coverage coverage;
 };
 
 std::mutex lock;
-std::map<xcb_drawable_t, Coverage> drawables;
+std::map<xcb_drawable_t, Drawable> drawables;
 
 // Called with the count off. True when this image completes a drawable.
 bool completes(xcb_connection_t *connection, xcb_drawable_t drawable, int x, int y, int w, int h)
@@ -73,18 +54,17 @@ bool completes(xcb_connection_t *connection, xcb_drawable_t drawable, int x, int
     const std::lock_guard<std::mutex> guard(lock);
     auto found = drawables.find(drawable);
     if (found == drawables.end()) {
-        Coverage coverage;
+        Drawable entry;
         xcb_get_geometry_reply_t *geometry =
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, drawable), nullptr);
         if (geometry) {
-            coverage.width = geometry->width;
-            coverage.height = geometry->height;
-            coverage.sent.assign(std::size_t(coverage.width) * std::size_t(coverage.height), 0);
+            entry.width = geometry->width;
+            entry.height = geometry->height;
             std::free(geometry);
         }
-        found = drawables.emplace(drawable, std::move(coverage)).first;
+        found = drawables.emplace(drawable, std::move(entry)).first;
     }
-    return found->second.add(x, y, w, h);
+    return found->second.coverage.add(x, y, w, h, found->second.width, found->second.height);
 }
 
 // The real request of the X library. Qt's platform plugin brings those
@@ -102,10 +82,23 @@ Function real(const char *library, const char *name)
     return reinterpret_cast<Function>(function);
 }
 
-[[noreturn]] void endAfter(xcb_connection_t *connection)
+// Sends an image into the drawable through send(). The count is off while
+// the image's rectangle is marked, and stays off when the image completes the
+// drawable: the request goes out and the program ends there.
+template<typename Send>
+xcb_void_cookie_t sendImage(xcb_connection_t *connection, xcb_drawable_t drawable, int x, int y, int w, int h,
+                            Send send)
 {
-    xcb_flush(connection);
-    _exit(0);
+    CALLGRIND_TOGGLE_COLLECT;
+    const bool whole = completes(connection, drawable, x, y, w, h);
+    if (!whole)
+        CALLGRIND_TOGGLE_COLLECT;
+    const xcb_void_cookie_t cookie = send();
+    if (whole) {
+        xcb_flush(connection);
+        _exit(0);
+    }
+    return cookie;
 }
 
 } // namespace
@@ -122,15 +115,10 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t *c, xcb_drawable_t drawable
 {
     using Put = decltype(&xcb_shm_put_image);
     static const Put put = real<Put>("libxcb-shm.so.0", "xcb_shm_put_image");
-    CALLGRIND_TOGGLE_COLLECT;
-    const bool whole = completes(c, drawable, dst_x, dst_y, src_width, src_height);
-    if (!whole)
-        CALLGRIND_TOGGLE_COLLECT;
-    const xcb_void_cookie_t cookie = put(c, drawable, gc, total_width, total_height, src_x, src_y, src_width,
-                                         src_height, dst_x, dst_y, depth, format, send_event, shmseg, offset);
-    if (whole)
-        endAfter(c);
-    return cookie;
+    return sendImage(c, drawable, dst_x, dst_y, src_width, src_height, [&] {
+        return put(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height, dst_x, dst_y,
+                   depth, format, send_event, shmseg, offset);
+    });
 }
 
 xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, std::uint8_t format, xcb_drawable_t drawable,
@@ -140,15 +128,9 @@ xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, std::uint8_t format, xcb_dr
 {
     using Put = decltype(&xcb_put_image);
     static const Put put = real<Put>("libxcb.so.1", "xcb_put_image");
-    CALLGRIND_TOGGLE_COLLECT;
-    const bool whole = completes(c, drawable, dst_x, dst_y, width, height);
-    if (!whole)
-        CALLGRIND_TOGGLE_COLLECT;
-    const xcb_void_cookie_t cookie = put(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth,
-                                         data_len, data);
-    if (whole)
-        endAfter(c);
-    return cookie;
+    return sendImage(c, drawable, dst_x, dst_y, width, height, [&] {
+        return put(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
+    });
 }
 
 } // extern "C"
