@@ -94,9 +94,11 @@ TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect boun
                int tabOrder)
 {
     // A text box lays out its empty document as it is made, in the font it
-    // has then. Made in the window, that would be the window's font, a face
-    // loaded for nothing; made alone, it is the application's, which is
-    // loaded anyway. It joins the window once it has its own font.
+    // has then. Made in the window, it would be laid out in the window's font
+    // first, a face the first frame draws nothing of there; made alone, it
+    // is laid out in the application's font, which Qt's text control has
+    // used for its own empty document already. It joins the window once it
+    // has its own font.
     auto *memo = new TMemo;
     memo->setObjectName(name);
     memo->setFont(makeFont(kSansSerif, 11, fsBold));
