@@ -175,6 +175,8 @@ private slots:
     void thinLineIsBresenham();
     void wideLineBand();
     void wideLineIsEveryPixelOfItsBand();
+    void wideLineEitherSideOfNarrowArithmetic_data();
+    void wideLineEitherSideOfNarrowArithmetic();
 
     void notXorTouchesEachPixelOnce_data();
     void notXorTouchesEachPixelOnce();
@@ -467,6 +469,47 @@ void TestCanvas::wideLineIsEveryPixelOfItsBand()
         QVERIFY2(!drawn.empty() || (x1 == x2 && y1 == y2), qPrintable(QStringLiteral("line %1 missed").arg(i)));
         QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, w, window),
                  qPrintable(QStringLiteral("(%1, %2) to (%3, %4), pen %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(w)));
+    }
+}
+
+// Lines up to 2^28 pixels across, pen included, are worked in 64 bits and
+// longer ones in 128: both must give the pixels of the definition, at the
+// limit and one pixel past it, along the line, at either cap and across it.
+void TestCanvas::wideLineEitherSideOfNarrowArithmetic_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("width");
+    constexpr int limit = 1 << 28;
+    for (const int w : {2, 3, 9}) {
+        for (const int past : {0, 1}) {
+            const int extent = limit - w - 3 + past;
+            QTest::addRow("shallow, pen %d, %s", w, past ? "128 bits" : "64 bits") << extent << extent / 7 << w;
+            QTest::addRow("steep, pen %d, %s", w, past ? "128 bits" : "64 bits") << -extent / 3 << extent << w;
+            QTest::addRow("diagonal, pen %d, %s", w, past ? "128 bits" : "64 bits") << -extent << -extent << w;
+            QTest::addRow("level, pen %d, %s", w, past ? "128 bits" : "64 bits") << extent << 0 << w;
+            QTest::addRow("upright, pen %d, %s", w, past ? "128 bits" : "64 bits") << 0 << -extent << w;
+        }
+    }
+    // The pen's width counts towards the limit as well.
+    QTest::newRow("short, wide pen, 64 bits") << 40 << -30 << limit - 43;
+    QTest::newRow("short, wide pen, 128 bits") << 40 << -30 << limit - 42;
+}
+
+void TestCanvas::wideLineEitherSideOfNarrowArithmetic()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(int, width);
+    const int x1 = dx < 0 ? 1000 : -1000 - dx / 2;
+    const int y1 = dy < 0 ? 5000 : -5000 - dy / 2;
+    const int x2 = x1 + dx, y2 = y1 + dy;
+    for (const double at : {0.0, 0.37, 0.5, 1.0}) {
+        const auto cx = std::int64_t(x1 + at * dx), cy = std::int64_t(y1 + at * dy);
+        const PixelSpans::Box window{cx - 20, cy - 15, cx + 20, cy + 15};
+        const Pixels drawn = pixelsOf(PixelSpans::line(x1, y1, x2, y2, width, window));
+        QVERIFY2(width > 100 || !drawn.empty(), qPrintable(QStringLiteral("at %1: nothing drawn").arg(at)));
+        QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, width, window), qPrintable(QStringLiteral("at %1").arg(at)));
     }
 }
 

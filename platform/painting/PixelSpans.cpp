@@ -82,11 +82,10 @@ Int floorDiv(Int n, Int d)
 // qualify are one run; from row to row its ends move by fixed quotients
 // whose remainders carry over, as in Bresenham's walk, so no row needs a
 // division.
+template<typename Int>
 class RowRun
 {
 public:
-    using Int = Wide;
-
     RowRun(Int a, Int b, Int lower, Int upper, Int firstRow)
         : m_a(a)
         , m_b(b)
@@ -127,6 +126,16 @@ public:
         }
     }
 
+    // As many calls of nextRow() at once.
+    void skipRows(Int rows)
+    {
+        m_c += rows * m_b;
+        if (m_a != 0) {
+            m_first.skip(rows);
+            m_last.skip(rows);
+        }
+    }
+
 private:
     // floor((n + k step) / d) for k = 0, 1, 2, ...
     class Quotient
@@ -150,6 +159,12 @@ private:
                 m_r -= m_d;
                 ++m_q;
             }
+        }
+        void skip(Int k)
+        {
+            m_r += k * m_stepR;
+            m_q += k * m_stepQ + m_r / m_d;
+            m_r %= m_d;
         }
 
     private:
@@ -178,11 +193,12 @@ private:
 // Both t L and 2 s L are whole numbers that grow linearly along a row, so
 // each row holds one run of the band, which RowRun finds without testing its
 // pixels one by one. With ends anywhere in the int range, L^2 and the forms
-// need 66 bits and more, so every line is worked in 128-bit arithmetic.
+// need 66 bits and more; Int is wide enough for the line it is given (see
+// fitsIn64).
+template<typename Int>
 std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
                            const Box &visible)
 {
-    using Int = Wide;
     std::vector<Span> spans;
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
@@ -218,25 +234,69 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
                           .intersected(visible);
     if (reach.isEmpty())
         return spans;
+    // The rows where every pixel of the band lies between the two caps, so
+    // that the along form needs no test there: a point t along the line and s
+    // across it sits at Y = (t dy + s ny) / L, where |s ny / L| <= w / 2, so
+    // for dy > 0, say, Y >= w gives t > 0 and Y < dy - w gives t < L.
+    std::int64_t middleFirst = 0;   // rows from the start, first and one past the last
+    std::int64_t middleEnd = 0;
+    if (dy > 0) {
+        middleFirst = w;
+        middleEnd = dy - w;
+    } else if (dy < 0) {
+        middleFirst = dy + w + 1;
+        middleEnd = 1 - w;
+    }
+    const std::int64_t middleTop = std::clamp(y1 + middleFirst, reach.top, reach.bottom);
+    const std::int64_t middleBottom = std::clamp(y1 + middleEnd, middleTop, reach.bottom);
+
     // At most one run a row, written in place: a push for each costs as much
     // as working the run out.
     spans.resize(std::size_t(reach.bottom - reach.top));
-    std::size_t count = 0;
+    Span *out = spans.data();
     const Int firstRow = reach.top - y1;
-    RowRun along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
-    RowRun across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
-    for (std::int64_t y = reach.top; y < reach.bottom; ++y) {
-        Int first = reach.left - x1;
-        Int last = reach.right - 1 - x1;
-        along.clip(first, last);
-        across.clip(first, last);
-        if (first <= last)
-            spans[count++] = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
-        along.nextRow();
-        across.nextRow();
-    }
-    spans.resize(count);
+    const Int left = reach.left - x1;
+    const Int right = reach.right - 1 - x1;
+    RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
+    RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
+    // The forms are walked in copies of their own, which the compiler can
+    // keep in registers: the runs written through out might, for all it
+    // knows, overwrite the originals.
+    const auto walk = [&](std::int64_t top, std::int64_t bottom, bool byAlong) {
+        RowRun<Int> t = along;
+        RowRun<Int> s = across;
+        for (std::int64_t y = top; y < bottom; ++y) {
+            Int first = left;
+            Int last = right;
+            if (byAlong) {
+                t.clip(first, last);
+                t.nextRow();
+            }
+            s.clip(first, last);
+            s.nextRow();
+            if (first <= last)
+                *out++ = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
+        }
+        along = t;
+        across = s;
+    };
+    walk(reach.top, middleTop, true);
+    walk(middleTop, middleBottom, false);
+    along.skipRows(middleBottom - middleTop);
+    walk(middleBottom, reach.bottom, true);
+    spans.resize(std::size_t(out - spans.data()));
     return spans;
+}
+
+// Whether a wide line's sums and products all stay well inside 64 bits: each
+// is a few times at most m^2, where m bounds the line's extent in either axis
+// with the pen's width added (the band's limits are about w L, w < m and
+// L < 2 m), so m below 2^28 leaves them under 2^60. Such a line, the clock's
+// hands among them, is worked in 64 bits at a fraction of the cost.
+bool fitsIn64(std::int64_t dx, std::int64_t dy, int w)
+{
+    constexpr std::int64_t limit = std::int64_t(1) << 28;
+    return std::llabs(dx) + w + 2 < limit && std::llabs(dy) + w + 2 < limit;
 }
 
 // A figure whose row y within a box is rowOf(box, y): the outline is what the
@@ -322,7 +382,9 @@ std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &
         return {};   // the end point is the only point, and it is left out
     if (penWidth <= 1)
         return thinLine(x1, y1, x2, y2, visible);
-    return wideLine(x1, y1, x2, y2, penWidth, visible);
+    if (fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth))
+        return wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible);
+    return wideLine<Wide>(x1, y1, x2, y2, penWidth, visible);
 }
 
 } // namespace PixelSpans
