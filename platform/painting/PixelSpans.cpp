@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace PixelSpans {
 
@@ -81,59 +82,53 @@ Int floorDiv(Int n, Int d)
 // start. Along a row the form moves by a per column, so the columns that
 // qualify are one run; from row to row its ends move by fixed quotients
 // whose remainders carry over, as in Bresenham's walk, so no row needs a
-// division.
+// division. A form with a = 0 is the same all along a row: it limits the
+// rows instead (rowsOf), and no column.
 template<typename Int>
 class RowRun
 {
 public:
     RowRun(Int a, Int b, Int lower, Int upper, Int firstRow)
-        : m_a(a)
-        , m_b(b)
-        , m_c(firstRow * b)
-        , m_lower(lower)
-        , m_upper(upper)
     {
         if (a == 0)
             return;
         // With c = b Y, a > 0: X >= ceil((lower - c) / a) and
         // X <= floor((upper - c) / a); a < 0 swaps the bounds. A ceiling is
         // the negated floor of the negation.
+        const Int c = firstRow * b;
         const Int d = a > 0 ? a : -a;
-        const Int towardUpper = m_upper - m_c;   // grows by -b a row
-        const Int fromLower = m_c - m_lower;     // grows by b a row
+        const Int towardUpper = upper - c;   // grows by -b a row
+        const Int fromLower = c - lower;     // grows by b a row
         m_first = a > 0 ? Quotient(fromLower, b, d) : Quotient(towardUpper, -b, d);
         m_last = a > 0 ? Quotient(towardUpper, -b, d) : Quotient(fromLower, b, d);
+    }
+
+    // The rows Y, first to last, where a form with a = 0 and b != 0 holds.
+    static std::pair<Int, Int> rowsOf(Int b, Int lower, Int upper)
+    {
+        if (b > 0)
+            return {-floorDiv(-lower, b), floorDiv(upper, b)};
+        return {-floorDiv(upper, -b), floorDiv(-lower, -b)};
     }
 
     // Narrows [first, last] to the columns of the current row that qualify.
     void clip(Int &first, Int &last) const
     {
-        if (m_a == 0) {
-            if (m_c < m_lower || m_c > m_upper)
-                last = first - 1;
-            return;
-        }
         first = std::max(first, -m_first.value());
         last = std::min(last, m_last.value());
     }
 
     void nextRow()
     {
-        m_c += m_b;
-        if (m_a != 0) {
-            m_first.next();
-            m_last.next();
-        }
+        m_first.next();
+        m_last.next();
     }
 
     // As many calls of nextRow() at once.
     void skipRows(Int rows)
     {
-        m_c += rows * m_b;
-        if (m_a != 0) {
-            m_first.skip(rows);
-            m_last.skip(rows);
-        }
+        m_first.skip(rows);
+        m_last.skip(rows);
     }
 
 private:
@@ -168,21 +163,46 @@ private:
         }
 
     private:
-        Int m_q = 0;
+        // Left as they are, for a form with a = 0: a bound far beyond any
+        // column, which never moves.
+        Int m_q = Int(1) << 62;
         Int m_r = 0;
         Int m_stepQ = 0;
         Int m_stepR = 0;
         Int m_d = 1;
     };
 
-    Int m_a;
-    Int m_b;
-    Int m_c;   // b Y for the current row
-    Int m_lower;
-    Int m_upper;
     Quotient m_first;   // the negated lowest column
     Quotient m_last;
 };
+
+// Writes the runs of rows top to bottom - 1 from out on and returns the end,
+// the across form stepped a row at a time, and the along form too when
+// byAlong. Each is walked in a copy of its own, which the compiler keeps in
+// registers: the runs written through out might, for all it knows, overwrite
+// the originals.
+template<typename Int, bool byAlong>
+Span *walk(Span *out, std::int64_t top, std::int64_t bottom, std::int64_t x1, Int left, Int right,
+           RowRun<Int> &along, RowRun<Int> &across)
+{
+    RowRun<Int> t = along;
+    RowRun<Int> s = across;
+    for (std::int64_t y = top; y < bottom; ++y) {
+        Int first = left;
+        Int last = right;
+        if constexpr (byAlong) {
+            t.clip(first, last);
+            t.nextRow();
+        }
+        s.clip(first, last);
+        s.nextRow();
+        if (first <= last)
+            *out++ = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
+    }
+    along = t;
+    across = s;
+    return out;
+}
 
 // A line of width w > 1 as the pixels (x, y), taken as the points at their
 // own coordinates, with 0 <= t < L along the line from the start (L its
@@ -230,10 +250,26 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     const Int above = largest([&](long double sq) { return sq < bandSquared; });
     const Int below = largest([&](long double sq) { return sq <= bandSquared; });
 
-    const Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
-                          .intersected(visible);
+    Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
+                    .intersected(visible);
+    // An upright line's along form and a level line's across form limit
+    // its rows alone.
+    const auto limitRows = [&](Int b, Int lower, Int upper) {
+        const auto [first, last] = RowRun<Int>::rowsOf(b, lower, upper);
+        const Int top = std::max(Int(reach.top), y1 + first);
+        const Int bottom = std::min(Int(reach.bottom), y1 + last + 1);
+        if (top >= bottom)
+            reach.bottom = reach.top;
+        else
+            reach = {reach.left, static_cast<std::int64_t>(top), reach.right, static_cast<std::int64_t>(bottom)};
+    };
+    if (dx == 0)
+        limitRows(dy, 0, lengthSquared - 1);
+    if (nx == 0)
+        limitRows(2 * Int(ny), -below, above);
     if (reach.isEmpty())
         return spans;
+
     // The rows where every pixel of the band lies between the two caps, so
     // that the along form needs no test there: a point t along the line and s
     // across it sits at Y = (t dy + s ny) / L, where |s ny / L| <= w / 2, so
@@ -259,31 +295,10 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     const Int right = reach.right - 1 - x1;
     RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
     RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
-    // The forms are walked in copies of their own, which the compiler can
-    // keep in registers: the runs written through out might, for all it
-    // knows, overwrite the originals.
-    const auto walk = [&](std::int64_t top, std::int64_t bottom, bool byAlong) {
-        RowRun<Int> t = along;
-        RowRun<Int> s = across;
-        for (std::int64_t y = top; y < bottom; ++y) {
-            Int first = left;
-            Int last = right;
-            if (byAlong) {
-                t.clip(first, last);
-                t.nextRow();
-            }
-            s.clip(first, last);
-            s.nextRow();
-            if (first <= last)
-                *out++ = {y, x1 + static_cast<std::int64_t>(first), x1 + static_cast<std::int64_t>(last) + 1};
-        }
-        along = t;
-        across = s;
-    };
-    walk(reach.top, middleTop, true);
-    walk(middleTop, middleBottom, false);
+    out = walk<Int, true>(out, reach.top, middleTop, x1, left, right, along, across);
+    out = walk<Int, false>(out, middleTop, middleBottom, x1, left, right, along, across);
     along.skipRows(middleBottom - middleTop);
-    walk(middleBottom, reach.bottom, true);
+    out = walk<Int, true>(out, middleBottom, reach.bottom, x1, left, right, along, across);
     spans.resize(std::size_t(out - spans.data()));
     return spans;
 }
