@@ -19,4 +19,5 @@ start_app "2005-04-02 10:08:30" frozen
 main_window
 # pyatspi is Debian's, whichever python3 comes first on the PATH.
 /usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" || fail "the screen reader's checks"
-check "the program ends with status 0" test "$(wait_exit)" = 0
+wait_exit
+check "the program ends with status 0" test "$EXIT_STATUS" = 0

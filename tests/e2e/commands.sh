@@ -61,4 +61,5 @@ check "e-mail: the opener got exactly mailto:${ORVENDA_CONTACT:?the configured a
     test "$(cat "$WORK/opened")" = "$(printf '1\nmailto:%s' "$ORVENDA_CONTACT")"
 
 button CloseBtn
-check "the close button ends the program with status 0" test "$(wait_exit)" = 0
+wait_exit
+check "the close button ends the program with status 0" test "$EXIT_STATUS" = 0

@@ -27,6 +27,7 @@ for locale in it_IT ar_EG he_IL de_DE; do
     # Alt+C presses "&Chiudi": a click on the spot the pointer already has
     # would wait for it to move.
     keys alt+c
-    check "$locale: Alt+C ends the program with status 0" test "$(wait_exit)" = 0
+    wait_exit
+    check "$locale: Alt+C ends the program with status 0" test "$EXIT_STATUS" = 0
 done
 /usr/bin/python3 "$(dirname "$0")/headings.py" "${shots[@]}" || fail "the headings"

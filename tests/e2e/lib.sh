@@ -141,14 +141,18 @@ click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 keys() { xdotool key --delay 60 "$@"; }
 
-# Waits for the process to end; prints its exit code.
+# Waits up to 30 s for the program to end and puts its exit code in
+# EXIT_STATUS. Called in this shell, never in $(...): only the shell that
+# started the program collects its status (a subshell's wait cannot), and
+# it does so as the program ends. A sanitizer build takes a while at exit
+# to look for leaks.
 wait_exit() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            local rc=0
-            wait "$APP_PID" || rc=$?
+    local pid=$APP_PID
+    for _ in $(seq 300); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
             APP_PID=
-            echo "$rc"
             return 0
         fi
         sleep 0.1

@@ -46,4 +46,5 @@ export WORK
 
 start_app "2005-04-02 10:08:30"
 /usr/bin/python3 "$(dirname "$0")/wayland.py" "$APP_PID" "$(dirname "$0")" || fail "the checks on Wayland"
-check "the close button ends the program with status 0" test "$(wait_exit)" = 0
+wait_exit
+check "the close button ends the program with status 0" test "$EXIT_STATUS" = 0
