@@ -45,15 +45,7 @@ now() { date +%s.%N; }
 
 # wait_shown <name pattern>: as wait_window, with room for a program that
 # starts slowly under valgrind.
-wait_shown() {
-    local id
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window named '$1'"
-}
+wait_shown() { wait_window "$1" 600; }
 
 # start_three [wrapper...]: Orvenda, xclock and the idle timer program, each
 # run through the wrapper; Orvenda's clock window shown, the pointer out of

@@ -107,10 +107,11 @@ wait_gone() {
     fail "window '$1' is still shown"
 }
 
-# wait_window <name pattern>: the id of the first visible window whose name matches.
+# wait_window <name pattern> [tenths of a second]: the id of the first
+# visible window whose name matches, waiting 10 s unless told otherwise.
 wait_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
