@@ -90,6 +90,7 @@ void TClockForm::FormPaint(QObject *)
 
 void TClockForm::TimerClockTimer(QObject *)
 {
+    const std::uint16_t prevHour = Hour;
     PrevMinute = Minute;
     PrevSecond = Second;
 
@@ -97,8 +98,11 @@ void TClockForm::TimerClockTimer(QObject *)
     Hour = std::uint16_t(now.hour);
     Minute = std::uint16_t(now.minute);
     Second = std::uint16_t(now.second);
-    // A screen reader hears of it only when the minute changes.
-    Accessibility::setSpokenText(this, TimeWords::say(now.hour, now.minute));
+    // A screen reader hears of it only when the minute changes. The words are
+    // worked out only then as well: within a minute they would come out the
+    // same, at a cost that rivals the tick's own drawing.
+    if (Minute != PrevMinute || Hour != prevHour || !Accessibility::hasSpokenText(this))
+        Accessibility::setSpokenText(this, TimeWords::say(now.hour, now.minute));
 
     // Only the minute is compared: a change of hour alone waits for the next
     // full repaint.

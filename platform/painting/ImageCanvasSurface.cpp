@@ -54,6 +54,10 @@ void ImageCanvasSurface::fill(const PixelSpans::Figure &figure, const TPen &pen,
 // A pixel of Format_RGB32 is 0xffRRGGBB. Under pmNotXor it becomes the
 // complement of pen XOR pixel in its colour bits, as QPainter's
 // RasterOp_NotSourceXorDestination leaves it; the top byte stays 0xff.
+//
+// The runs of every figure come row after row, all down or all up, so the
+// first and the last hold the touched rows; a tick's runs are a few pixels
+// each, so each loop is kept to the bare steps.
 void ImageCanvasSurface::fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode)
 {
     if (spans.empty())
@@ -61,20 +65,32 @@ void ImageCanvasSurface::fill(const std::vector<PixelSpans::Span> &spans, TColor
     const QRgb rgb = toQColor(color).rgb();
     uchar *const bits = m_image.bits();   // detaches the image once, not for every run
     const qsizetype stride = m_image.bytesPerLine();
-    PixelSpans::Box touched = m_touched.isEmpty() ? PixelSpans::Box{spans.front().first, spans.front().y,
-                                                                    spans.front().last, spans.front().y + 1}
-                                                  : m_touched;
-    for (const PixelSpans::Span &span : spans) {
+    std::int64_t left = spans.front().first;
+    std::int64_t right = spans.front().last;
+    const auto rowOf = [&](const PixelSpans::Span &span) {
         // Every span lies within the image.
-        auto *row = reinterpret_cast<QRgb *>(bits + span.y * stride);
-        QRgb *first = row + span.first;
-        QRgb *last = row + span.last;
-        if (mode == pmNotXor)
-            std::transform(first, last, first, [rgb](QRgb pixel) { return 0xff000000 | ~(rgb ^ pixel); });
-        else
-            std::fill(first, last, rgb);
-        touched = {std::min(touched.left, span.first), std::min(touched.top, span.y),
-                   std::max(touched.right, span.last), std::max(touched.bottom, span.y + 1)};
+        left = std::min(left, span.first);
+        right = std::max(right, span.last);
+        return reinterpret_cast<QRgb *>(bits + span.y * stride);
+    };
+    if (mode == pmNotXor) {
+        const QRgb flip = ~rgb;
+        for (const PixelSpans::Span &span : spans) {
+            QRgb *const row = rowOf(span);
+            for (std::int64_t x = span.first; x < span.last; ++x)
+                row[x] = 0xff000000 | (row[x] ^ flip);
+        }
+    } else {
+        for (const PixelSpans::Span &span : spans) {
+            QRgb *const row = rowOf(span);
+            std::fill(row + span.first, row + span.last, rgb);
+        }
     }
-    m_touched = touched;
+    const std::int64_t top = std::min(spans.front().y, spans.back().y);
+    const std::int64_t bottom = std::max(spans.front().y, spans.back().y) + 1;
+    const PixelSpans::Box box{left, top, right, bottom};
+    m_touched = m_touched.isEmpty() ? box
+                                    : PixelSpans::Box{std::min(m_touched.left, left), std::min(m_touched.top, top),
+                                                      std::max(m_touched.right, right),
+                                                      std::max(m_touched.bottom, bottom)};
 }

@@ -27,7 +27,8 @@ struct Box
     bool operator==(const Box &) const = default;
 };
 
-// Columns first to last - 1 of row y.
+// Columns first to last - 1 of row y. Every list of spans below comes row
+// after row, all down the rows or all up them.
 struct Span
 {
     std::int64_t y = 0;
