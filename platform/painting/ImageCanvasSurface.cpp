@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 ImageCanvasSurface::ImageCanvasSurface(QImage &image)
@@ -74,10 +76,21 @@ void ImageCanvasSurface::fill(const std::vector<PixelSpans::Span> &spans, TColor
         return reinterpret_cast<QRgb *>(bits + span.y * stride);
     };
     if (mode == pmNotXor) {
+        // Two pixels at a time as one 64-bit word: the same bits as one by
+        // one, in half the steps.
         const QRgb flip = ~rgb;
+        const std::uint64_t flipTwo = std::uint64_t(flip) << 32 | flip;
+        constexpr std::uint64_t opaqueTwo = 0xff000000ff000000;
         for (const PixelSpans::Span &span : spans) {
             QRgb *const row = rowOf(span);
-            for (std::int64_t x = span.first; x < span.last; ++x)
+            std::int64_t x = span.first;
+            for (; x + 1 < span.last; x += 2) {
+                std::uint64_t two;
+                std::memcpy(&two, row + x, sizeof two);
+                two = opaqueTwo | (two ^ flipTwo);
+                std::memcpy(row + x, &two, sizeof two);
+            }
+            if (x < span.last)
                 row[x] = 0xff000000 | (row[x] ^ flip);
         }
     } else {
