@@ -36,7 +36,8 @@ void ImageCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen
 
 void ImageCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
-    fill(PixelSpans::line(x1, y1, x2, y2, pen.width, visible()), pen.color, pen.mode);
+    PixelSpans::line(x1, y1, x2, y2, pen.width, visible(), m_lineSpans);
+    fill(m_lineSpans, pen.color, pen.mode);
 }
 
 std::optional<QRect> ImageCanvasSurface::takeTouched()

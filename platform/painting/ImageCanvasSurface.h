@@ -40,4 +40,8 @@ private:
 
     QImage &m_image;
     PixelSpans::Box m_touched{0, 0, 0, 0};
+    // Room for a line's spans, kept from one line to the next: a tick's two
+    // lines would otherwise each allocate and free it. What it holds is never
+    // read again; each line writes it afresh.
+    std::vector<PixelSpans::Span> m_lineSpans;
 };

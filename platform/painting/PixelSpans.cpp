@@ -216,10 +216,10 @@ Span *walk(Span *out, std::int64_t top, std::int64_t bottom, std::int64_t x1, In
 // need 66 bits and more; Int is wide enough for the line it is given (see
 // fitsIn64).
 template<typename Int>
-std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
-                           const Box &visible)
+void wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w, const Box &visible,
+              std::vector<Span> &spans)
 {
-    std::vector<Span> spans;
+    spans.clear();
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
     // The normal points down, or right for a vertical line; the band is
@@ -268,7 +268,7 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     if (nx == 0)
         limitRows(2 * Int(ny), -below, above);
     if (reach.isEmpty())
-        return spans;
+        return;
 
     // The rows where every pixel of the band lies between the two caps, so
     // that the along form needs no test there: a point t along the line and s
@@ -287,7 +287,8 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     const std::int64_t middleBottom = std::clamp(y1 + middleEnd, middleTop, reach.bottom);
 
     // At most one run a row, written in place: a push for each costs as much
-    // as working the run out.
+    // as working the run out. A vector kept from line to line has the room
+    // already.
     spans.resize(std::size_t(reach.bottom - reach.top));
     Span *out = spans.data();
     const Int firstRow = reach.top - y1;
@@ -300,7 +301,6 @@ std::vector<Span> wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     along.skipRows(middleBottom - middleTop);
     out = walk<Int, true>(out, middleBottom, reach.bottom, x1, left, right, along, across);
     spans.resize(std::size_t(out - spans.data()));
-    return spans;
 }
 
 // Whether a wide line's sums and products all stay well inside 64 bits: each
@@ -393,13 +393,21 @@ Figure ellipse(const Box &box, int penWidth, const Box &visible)
 
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)
 {
+    std::vector<Span> spans;
+    line(x1, y1, x2, y2, penWidth, visible, spans);
+    return spans;
+}
+
+void line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &spans)
+{
     if (x1 == x2 && y1 == y2)
-        return {};   // the end point is the only point, and it is left out
-    if (penWidth <= 1)
-        return thinLine(x1, y1, x2, y2, visible);
-    if (fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth))
-        return wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible);
-    return wideLine<Wide>(x1, y1, x2, y2, penWidth, visible);
+        spans.clear();   // the end point is the only point, and it is left out
+    else if (penWidth <= 1)
+        spans = thinLine(x1, y1, x2, y2, visible);
+    else if (fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth))
+        wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible, spans);
+    else
+        wideLine<Wide>(x1, y1, x2, y2, penWidth, visible, spans);
 }
 
 } // namespace PixelSpans

@@ -72,4 +72,8 @@ Span ellipseRow(const Box &box, std::int64_t y);
 // the start up to but not including the end: a flat cap at either end.
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible);
 
+// The same spans, written into the vector given in place of its contents, so
+// that a caller drawing line after line keeps one vector's room.
+void line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &spans);
+
 } // namespace PixelSpans
