@@ -101,8 +101,10 @@ void TClockForm::TimerClockTimer(QObject *)
     // A screen reader hears of it only when the minute changes. The words are
     // worked out only then as well: within a minute they would come out the
     // same, at a cost that rivals the tick's own drawing.
-    if (Minute != PrevMinute || Hour != prevHour || !Accessibility::hasSpokenText(this))
+    if (Minute != PrevMinute || Hour != prevHour || !m_timeSpoken) {
         Accessibility::setSpokenText(this, TimeWords::say(now.hour, now.minute));
+        m_timeSpoken = true;
+    }
 
     // Only the minute is compared: a change of hour alone waits for the next
     // full repaint.

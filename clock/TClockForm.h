@@ -92,6 +92,7 @@ private:
     QImage m_face;
     std::unique_ptr<CanvasSurface> m_surface;   // on m_face
     bool m_pressed{false};
+    bool m_timeSpoken{false};   // the time in words has been given to screen readers
 };
 
 // The one clock window, created at start-up right after the main window.
