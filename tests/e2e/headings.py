@@ -12,8 +12,9 @@ bevel; its name must leave a pixel of the heading's colour between itself
 and the bevel on either side, and the bevel must be whole. The body rows must
 be the same pixels as in Italian.
 """
-import subprocess
 import sys
+
+from pictures import read_rgb
 
 LEFT, TOP = 4 + 2, 26 + 2        # the grid's client area in the window
 CELL_W, CELL_H, LINE = 36, 29, 2
@@ -21,10 +22,7 @@ GRID_W, GRID_H = 265, 219
 
 
 def load(path):
-    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                          capture_output=True, text=True).stdout.split()
-    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
-    width = int(size[0])
+    width, _, raw = read_rgb(path)
     return lambda x, y: raw[3 * (y * width + x):3 * (y * width + x) + 3]
 
 

@@ -8,6 +8,7 @@ import subprocess
 import sys
 
 from atspiclient import application, check, find, press, pump, run, window
+from pictures import read_rgb
 
 APP_PID = int(sys.argv[1])
 BACKGROUND = (0x40, 0x40, 0x40)   # weston.ini in wayland.sh
@@ -15,14 +16,9 @@ BLUE = (0, 0, 0xff)                # the clock's face
 
 
 def shot(name):
-    """The screen as (width, height, its RGB bytes row by row), through ImageMagick."""
+    """The screen as (width, height, its RGB bytes row by row)."""
     subprocess.run(["bash", "-c", f"shot {name}"], check=True)
-    path = f"{os.environ['WORK']}/{name}.png"
-    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                          capture_output=True, text=True).stdout.split()
-    width, height = int(size[0]), int(size[1])
-    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
-    return width, height, raw
+    return read_rgb(f"{os.environ['WORK']}/{name}.png")
 
 
 def count(picture, colour):
