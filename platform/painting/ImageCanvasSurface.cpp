@@ -36,8 +36,7 @@ void ImageCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen
 
 void ImageCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
-    PixelSpans::line(x1, y1, x2, y2, pen.width, visible(), m_lineSpans);
-    fill(m_lineSpans, pen.color, pen.mode);
+    fill(PixelSpans::line(x1, y1, x2, y2, pen.width, visible(), m_lineRoom), pen.color, pen.mode);
 }
 
 std::optional<QRect> ImageCanvasSurface::takeTouched()
@@ -61,7 +60,7 @@ void ImageCanvasSurface::fill(const PixelSpans::Figure &figure, const TPen &pen,
 // The runs of every figure come row after row, all down or all up, so the
 // first and the last hold the touched rows; a tick's runs are a few pixels
 // each, so each loop is kept to the bare steps.
-void ImageCanvasSurface::fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode)
+void ImageCanvasSurface::fill(std::span<const PixelSpans::Span> spans, TColor color, TPenMode mode)
 {
     if (spans.empty())
         return;

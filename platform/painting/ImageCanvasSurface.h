@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class QImage;
@@ -34,14 +35,13 @@ public:
     std::optional<QRect> takeTouched() override;
 
 private:
-    void fill(const std::vector<PixelSpans::Span> &spans, TColor color, TPenMode mode);
+    void fill(std::span<const PixelSpans::Span> spans, TColor color, TPenMode mode);
     void fill(const PixelSpans::Figure &figure, const TPen &pen, TColor brush);
     PixelSpans::Box visible() const;
 
     QImage &m_image;
     PixelSpans::Box m_touched{0, 0, 0, 0};
     // Room for a line's spans, kept from one line to the next: a tick's two
-    // lines would otherwise each allocate and free it. What it holds is never
-    // read again; each line writes it afresh.
-    std::vector<PixelSpans::Span> m_lineSpans;
+    // lines would otherwise each allocate and free it.
+    std::vector<PixelSpans::Span> m_lineRoom;
 };

@@ -216,10 +216,9 @@ Span *walk(Span *out, std::int64_t top, std::int64_t bottom, std::int64_t x1, In
 // need 66 bits and more; Int is wide enough for the line it is given (see
 // fitsIn64).
 template<typename Int>
-void wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w, const Box &visible,
-              std::vector<Span> &spans)
+std::size_t wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w, const Box &visible,
+                     std::vector<Span> &room)
 {
-    spans.clear();
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
     // The normal points down, or right for a vertical line; the band is
@@ -268,7 +267,7 @@ void wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
     if (nx == 0)
         limitRows(2 * Int(ny), -below, above);
     if (reach.isEmpty())
-        return;
+        return 0;
 
     // The rows where every pixel of the band lies between the two caps, so
     // that the along form needs no test there: a point t along the line and s
@@ -287,10 +286,10 @@ void wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
     const std::int64_t middleBottom = std::clamp(y1 + middleEnd, middleTop, reach.bottom);
 
     // At most one run a row, written in place: a push for each costs as much
-    // as working the run out. A vector kept from line to line has the room
-    // already.
-    spans.resize(std::size_t(reach.bottom - reach.top));
-    Span *out = spans.data();
+    // as working the run out.
+    if (room.size() < std::size_t(reach.bottom - reach.top))
+        room.resize(std::size_t(reach.bottom - reach.top));
+    Span *out = room.data();
     const Int firstRow = reach.top - y1;
     const Int left = reach.left - x1;
     const Int right = reach.right - 1 - x1;
@@ -300,7 +299,7 @@ void wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
     out = walk<Int, false>(out, middleTop, middleBottom, x1, left, right, along, across);
     along.skipRows(middleBottom - middleTop);
     out = walk<Int, true>(out, middleBottom, reach.bottom, x1, left, right, along, across);
-    spans.resize(std::size_t(out - spans.data()));
+    return std::size_t(out - room.data());
 }
 
 // Whether a wide line's sums and products all stay well inside 64 bits: each
@@ -394,20 +393,23 @@ Figure ellipse(const Box &box, int penWidth, const Box &visible)
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)
 {
     std::vector<Span> spans;
-    line(x1, y1, x2, y2, penWidth, visible, spans);
+    spans.resize(line(x1, y1, x2, y2, penWidth, visible, spans).size());
     return spans;
 }
 
-void line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &spans)
+std::span<const Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible,
+                           std::vector<Span> &room)
 {
     if (x1 == x2 && y1 == y2)
-        spans.clear();   // the end point is the only point, and it is left out
-    else if (penWidth <= 1)
-        spans = thinLine(x1, y1, x2, y2, visible);
-    else if (fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth))
-        wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible, spans);
-    else
-        wideLine<Wide>(x1, y1, x2, y2, penWidth, visible, spans);
+        return {};   // the end point is the only point, and it is left out
+    if (penWidth <= 1) {
+        room = thinLine(x1, y1, x2, y2, visible);
+        return room;
+    }
+    const std::size_t count = fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth)
+                                  ? wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible, room)
+                                  : wideLine<Wide>(x1, y1, x2, y2, penWidth, visible, room);
+    return {room.data(), count};
 }
 
 } // namespace PixelSpans

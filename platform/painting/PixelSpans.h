@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The pixels of the canvas's figures as runs along rows, worked out without a
@@ -72,8 +73,11 @@ Span ellipseRow(const Box &box, std::int64_t y);
 // the start up to but not including the end: a flat cap at either end.
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible);
 
-// The same spans, written into the vector given in place of its contents, so
-// that a caller drawing line after line keeps one vector's room.
-void line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &spans);
+// The same spans, written at the start of `room`, which the caller keeps from
+// one line to the next: a wide line only ever grows it, so that line after
+// line neither allocates nor clears memory. What the room holds beyond the
+// spans returned means nothing.
+std::span<const Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible,
+                           std::vector<Span> &room);
 
 } // namespace PixelSpans
