@@ -100,7 +100,13 @@ public:
         const Int towardUpper = upper - c;   // grows by -b a row
         const Int fromLower = c - lower;     // grows by b a row
         m_first = a > 0 ? Quotient(fromLower, b, d) : Quotient(towardUpper, -b, d);
-        m_last = a > 0 ? Quotient(towardUpper, -b, d) : Quotient(fromLower, b, d);
+        // The two bounds' numerators add up to upper - lower on every row, so
+        // the last column follows from the first's quotient and remainder:
+        // with upper - lower = d W + R and the first's numerator d q + r (R
+        // and r in [0, d)), the last's quotient is W - q, less one when r > R.
+        const Int width = upper - lower;
+        m_widthQ = floorDiv(width, d);
+        m_widthR = width - m_widthQ * d;
     }
 
     // The rows Y, first to last, where a form with a = 0 and b != 0 holds.
@@ -115,20 +121,18 @@ public:
     void clip(Int &first, Int &last) const
     {
         first = std::max(first, -m_first.value());
-        last = std::min(last, m_last.value());
+        last = std::min(last, m_widthQ - m_first.value() - Int(m_first.remainder() > m_widthR));
     }
 
     void nextRow()
     {
         m_first.next();
-        m_last.next();
     }
 
     // As many calls of nextRow() at once.
     void skipRows(Int rows)
     {
         m_first.skip(rows);
-        m_last.skip(rows);
     }
 
 private:
@@ -146,6 +150,7 @@ private:
         {
         }
         Int value() const { return m_q; }
+        Int remainder() const { return m_r; }
         void next()
         {
             m_q += m_stepQ;
@@ -173,7 +178,10 @@ private:
     };
 
     Quotient m_first;   // the negated lowest column
-    Quotient m_last;
+    // W and R above. Left as they are for a form with a = 0, they put the
+    // last column at 2^61, far beyond any column.
+    Int m_widthQ = Int(3) << 61;
+    Int m_widthR = 0;
 };
 
 // Writes the runs of rows top to bottom - 1 from out on and returns the end,
