@@ -76,22 +76,25 @@ void ImageCanvasSurface::fill(std::span<const PixelSpans::Span> spans, TColor co
         return reinterpret_cast<QRgb *>(bits + span.y * stride);
     };
     if (mode == pmNotXor) {
-        // Two pixels at a time as one 64-bit word: the same bits as one by
-        // one, in half the steps.
+        // Two pixels at a time as one 64-bit word, after the odd one out:
+        // the same bits as one by one, in half the steps.
         const QRgb flip = ~rgb;
         const std::uint64_t flipTwo = std::uint64_t(flip) << 32 | flip;
         constexpr std::uint64_t opaqueTwo = 0xff000000ff000000;
         for (const PixelSpans::Span &span : spans) {
             QRgb *const row = rowOf(span);
-            std::int64_t x = span.first;
-            for (; x + 1 < span.last; x += 2) {
-                std::uint64_t two;
-                std::memcpy(&two, row + x, sizeof two);
-                two = opaqueTwo | (two ^ flipTwo);
-                std::memcpy(row + x, &two, sizeof two);
+            QRgb *pixel = row + span.first;
+            QRgb *const end = row + span.last;
+            if ((end - pixel) % 2 != 0) {
+                *pixel = 0xff000000 | (*pixel ^ flip);
+                ++pixel;
             }
-            if (x < span.last)
-                row[x] = 0xff000000 | (row[x] ^ flip);
+            for (; pixel != end; pixel += 2) {
+                std::uint64_t two;
+                std::memcpy(&two, pixel, sizeof two);
+                two = opaqueTwo | (two ^ flipTwo);
+                std::memcpy(pixel, &two, sizeof two);
+            }
         }
     } else {
         for (const PixelSpans::Span &span : spans) {
