@@ -11,6 +11,8 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
+#include <functional>
+
 namespace {
 
 struct State
@@ -123,6 +125,9 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     if (event->type() == QEvent::ToolTip)
         fixHintDuration(receiver);
     bool handled = false;
-    Guard::run([&] { handled = QApplication::notify(receiver, event); });
+    const auto deliver = [&] { handled = QApplication::notify(receiver, event); };
+    // By reference: a std::function keeps that in its own room, where the
+    // three captures would cost an allocation for every event.
+    Guard::run(std::cref(deliver));
     return handled;
 }
