@@ -176,11 +176,13 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
     const SurfaceLoan loan(m_canvas, *m_surface);
     strokes();
 
+    // A tick's strokes are shown at once, as its second begins, rather than
+    // after whatever else waits in the event queue.
     const QRect touched = m_surface->takeTouched().value_or(rect());
     if (show == Show::Whole)
         update();
     else
-        update(touched);
+        repaint(touched);
 }
 
 // The window's own face is left as it was: a fresh image on a surface of its
@@ -215,13 +217,13 @@ void TClockForm::writeFreshFace()
 
 // The face keeps one pixel per logical pixel, so that every not-xor stroke
 // lands on the same whole pixels it did before; on a high-resolution screen
-// each of them is shown as a sharp block, never smoothed into its neighbours.
+// each of them is shown as a sharp block, never smoothed into its neighbours
+// (a painter smooths a scaled image only when asked to).
 //
 // Only the box asked for is copied: a tick asks for the box of its strokes.
 void TClockForm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect box = event->rect();
     if (!m_face.rect().contains(box))
         painter.fillRect(box, toQColor(color()));
