@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <climits>
 #include <cmath>
 #include <set>
@@ -177,6 +179,7 @@ private slots:
     void wideLineIsEveryPixelOfItsBand();
     void wideLineEitherSideOfNarrowArithmetic_data();
     void wideLineEitherSideOfNarrowArithmetic();
+    void spansKnowTheirBox();
 
     void notXorTouchesEachPixelOnce_data();
     void notXorTouchesEachPixelOnce();
@@ -510,6 +513,55 @@ void TestCanvas::wideLineEitherSideOfNarrowArithmetic()
         const Pixels drawn = pixelsOf(PixelSpans::line(x1, y1, x2, y2, width, window));
         QVERIFY2(width > 100 || !drawn.empty(), qPrintable(QStringLiteral("at %1: nothing drawn").arg(at)));
         QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, width, window), qPrintable(QStringLiteral("at %1").arg(at)));
+    }
+}
+
+// A line's box comes from its caps and the ends of its middle rows, a
+// figure's from its own box unless it is cut off: each must be the box of
+// every run, through one room kept from line to line, for short lines seen
+// whole or cut, for long ones far out, and for figures seen whole or cut on
+// any side.
+void TestCanvas::spansKnowTheirBox()
+{
+    std::vector<PixelSpans::Span> room;
+    const auto check = [&](int x1, int y1, int x2, int y2, int w, const PixelSpans::Box &window) {
+        const PixelSpans::LineSpans drawn = PixelSpans::line(x1, y1, x2, y2, w, window, room);
+        const auto spans = PixelSpans::line(x1, y1, x2, y2, w, window);
+        QVERIFY2(std::ranges::equal(drawn.spans, spans) && drawn.box == PixelSpans::bounds(spans),
+                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4), pen %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(w)));
+    };
+    for (const PixelSpans::Box &window : {PixelSpans::Box{-30, -30, 31, 31}, PixelSpans::Box{-4, -9, 6, 5}}) {
+        for (int w = 1; w <= 9; ++w)
+            for (int ex = -16; ex <= 16; ++ex)
+                for (int ey = -16; ey <= 16; ++ey)
+                    check(3, -2, ex, ey, w, window);
+    }
+    QRandomGenerator random(1582);
+    for (int i = 0; i < 2000; ++i) {
+        const qint64 reach = i % 2 ? qint64(1) << 20 : qint64(1) << 30;
+        const auto coordinate = [&] { return int(random.bounded(-reach, reach)); };
+        const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
+        const double at = random.generateDouble();
+        const auto cx = std::int64_t(x1 + at * (x2 - x1)), cy = std::int64_t(y1 + at * (y2 - y1));
+        check(x1, y1, x2, y2, int(random.bounded(1, 12)), PixelSpans::Box{cx - 20, cy - 15, cx + 20, cy + 15});
+    }
+
+    const PixelSpans::Box windows[] = {{-50, -50, 50, 50}, {5, -50, 50, 50}, {-50, 7, 50, 50},
+                                       {-50, -50, 9, 50},  {-50, -50, 50, 4}};
+    for (const PixelSpans::Box &window : windows) {
+        for (const int pen : {1, 2, 3, 6}) {
+            for (int w = 1; w <= 24; ++w) {
+                for (int h = 1; h <= 24; ++h) {
+                    const PixelSpans::Box box{0, 0, w, h};
+                    for (const PixelSpans::Figure &figure :
+                         {PixelSpans::rectangle(box, pen, window), PixelSpans::ellipse(box, pen, window)}) {
+                        QVERIFY2(figure.box ==
+                                     PixelSpans::bounds(figure.outline).unitedWith(PixelSpans::bounds(figure.inside)),
+                                 qPrintable(QStringLiteral("%1 x %2, pen %3").arg(w).arg(h).arg(pen)));
+                    }
+                }
+            }
+        }
     }
 }
 

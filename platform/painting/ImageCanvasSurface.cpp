@@ -36,7 +36,9 @@ void ImageCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen
 
 void ImageCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
-    fill(PixelSpans::line(x1, y1, x2, y2, pen.width, visible(), m_lineRoom), pen.color, pen.mode);
+    const PixelSpans::LineSpans drawn = PixelSpans::line(x1, y1, x2, y2, pen.width, visible(), m_lineRoom);
+    fill(drawn.spans, pen.color, pen.mode);
+    m_touched = m_touched.unitedWith(drawn.box);
 }
 
 std::optional<QRect> ImageCanvasSurface::takeTouched()
@@ -51,15 +53,15 @@ void ImageCanvasSurface::fill(const PixelSpans::Figure &figure, const TPen &pen,
 {
     fill(figure.outline, pen.color, pen.mode);
     fill(figure.inside, brush, pen.mode);
+    m_touched = m_touched.unitedWith(figure.box);
 }
 
 // A pixel of Format_RGB32 is 0xffRRGGBB. Under pmNotXor it becomes the
 // complement of pen XOR pixel in its colour bits, as QPainter's
 // RasterOp_NotSourceXorDestination leaves it; the top byte stays 0xff.
 //
-// The runs of every figure come row after row, all down or all up, so the
-// first and the last hold the touched rows; a tick's runs are a few pixels
-// each, so each loop is kept to the bare steps.
+// A tick's runs are a few pixels each, so each loop is kept to the bare
+// steps; the box the runs touched is the caller's to keep.
 void ImageCanvasSurface::fill(std::span<const PixelSpans::Span> spans, TColor color, TPenMode mode)
 {
     if (spans.empty())
@@ -67,13 +69,8 @@ void ImageCanvasSurface::fill(std::span<const PixelSpans::Span> spans, TColor co
     const QRgb rgb = toQColor(color).rgb();
     uchar *const bits = m_image.bits();   // detaches the image once, not for every run
     const qsizetype stride = m_image.bytesPerLine();
-    std::int64_t left = spans.front().first;
-    std::int64_t right = spans.front().last;
     const auto rowOf = [&](const PixelSpans::Span &span) {
-        // Every span lies within the image.
-        left = std::min(left, span.first);
-        right = std::max(right, span.last);
-        return reinterpret_cast<QRgb *>(bits + span.y * stride);
+        return reinterpret_cast<QRgb *>(bits + span.y * stride);   // every span lies within the image
     };
     if (mode == pmNotXor) {
         // Two pixels at a time as one 64-bit word, after the odd one out:
@@ -102,11 +99,4 @@ void ImageCanvasSurface::fill(std::span<const PixelSpans::Span> spans, TColor co
             std::fill(row + span.first, row + span.last, rgb);
         }
     }
-    const std::int64_t top = std::min(spans.front().y, spans.back().y);
-    const std::int64_t bottom = std::max(spans.front().y, spans.back().y) + 1;
-    const PixelSpans::Box box{left, top, right, bottom};
-    m_touched = m_touched.isEmpty() ? box
-                                    : PixelSpans::Box{std::min(m_touched.left, left), std::min(m_touched.top, top),
-                                                      std::max(m_touched.right, right),
-                                                      std::max(m_touched.bottom, bottom)};
 }

@@ -4,6 +4,7 @@
 #include "painting/PixelSpans.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -224,8 +225,8 @@ Span *walk(Span *out, std::int64_t top, std::int64_t bottom, std::int64_t x1, In
 // need 66 bits and more; Int is wide enough for the line it is given (see
 // fitsIn64).
 template<typename Int>
-std::size_t wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w, const Box &visible,
-                     std::vector<Span> &room)
+LineSpans wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w, const Box &visible,
+                   std::vector<Span> &room)
 {
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
@@ -275,7 +276,7 @@ std::size_t wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
     if (nx == 0)
         limitRows(2 * Int(ny), -below, above);
     if (reach.isEmpty())
-        return 0;
+        return {};
 
     // The rows where every pixel of the band lies between the two caps, so
     // that the along form needs no test there: a point t along the line and s
@@ -303,11 +304,21 @@ std::size_t wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
     const Int right = reach.right - 1 - x1;
     RowRun<Int> along(dx, dy, 0, lengthSquared - 1, firstRow);              // t L
     RowRun<Int> across(2 * Int(nx), 2 * Int(ny), -below, above, firstRow);   // 2 s L
-    out = walk<Int, true>(out, reach.top, middleTop, x1, left, right, along, across);
-    out = walk<Int, false>(out, middleTop, middleBottom, x1, left, right, along, across);
+    Span *const start = out;
+    Span *const middle = out = walk<Int, true>(out, reach.top, middleTop, x1, left, right, along, across);
+    Span *const end = out = walk<Int, false>(out, middleTop, middleBottom, x1, left, right, along, across);
     along.skipRows(middleBottom - middleTop);
     out = walk<Int, true>(out, middleBottom, reach.bottom, x1, left, right, along, across);
-    return std::size_t(out - room.data());
+
+    // The box, without a look at every run: in the middle rows each end of
+    // the run is the floor of a linear form, so it moves one way all down
+    // them and lies furthest out in their first or last row. Only the few
+    // rows of the caps are looked at one by one.
+    const std::span<const Span> spans(start, out);
+    Box box = bounds(std::span<const Span>(start, middle)).unitedWith(bounds(std::span<const Span>(end, out)));
+    if (middle != end)
+        box = box.unitedWith(bounds(std::array{*middle, *(end - 1)}));
+    return {spans, box};
 }
 
 // Whether a wide line's sums and products all stay well inside 64 bits: each
@@ -342,6 +353,9 @@ Figure outlined(const Box &box, int penWidth, const Box &visible, RowOf rowOf)
         append(figure.inside, y, in.first, in.last, visible);
         append(figure.outline, y, in.last, outer.last, visible);
     }
+    // Seen whole, a figure reaches every side of its box; cut off, only its
+    // runs tell how far it reaches.
+    figure.box = rows == box ? box : bounds(figure.outline).unitedWith(bounds(figure.inside));
     return figure;
 }
 
@@ -351,6 +365,16 @@ Box Box::intersected(const Box &other) const
 {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
+}
+
+Box Box::unitedWith(const Box &other) const
+{
+    if (other.isEmpty())
+        return *this;
+    if (isEmpty())
+        return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
 }
 
 Box normalised(int x1, int y1, int x2, int y2)
@@ -398,26 +422,35 @@ Figure ellipse(const Box &box, int penWidth, const Box &visible)
     return outlined(box, penWidth, visible, ellipseRow);
 }
 
+Box bounds(std::span<const Span> spans)
+{
+    if (spans.empty())
+        return {};
+    Box box{spans.front().first, spans.front().y, spans.front().last, spans.front().y + 1};
+    for (const Span &span : spans)
+        box = {std::min(box.left, span.first), std::min(box.top, span.y), std::max(box.right, span.last),
+               std::max(box.bottom, span.y + 1)};
+    return box;
+}
+
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible)
 {
     std::vector<Span> spans;
-    spans.resize(line(x1, y1, x2, y2, penWidth, visible, spans).size());
+    spans.resize(line(x1, y1, x2, y2, penWidth, visible, spans).spans.size());
     return spans;
 }
 
-std::span<const Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible,
-                           std::vector<Span> &room)
+LineSpans line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &room)
 {
     if (x1 == x2 && y1 == y2)
         return {};   // the end point is the only point, and it is left out
     if (penWidth <= 1) {
         room = thinLine(x1, y1, x2, y2, visible);
-        return room;
+        return {room, bounds(room)};
     }
-    const std::size_t count = fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth)
-                                  ? wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible, room)
-                                  : wideLine<Wide>(x1, y1, x2, y2, penWidth, visible, room);
-    return {room.data(), count};
+    return fitsIn64(std::int64_t(x2) - x1, std::int64_t(y2) - y1, penWidth)
+               ? wideLine<std::int64_t>(x1, y1, x2, y2, penWidth, visible, room)
+               : wideLine<Wide>(x1, y1, x2, y2, penWidth, visible, room);
 }
 
 } // namespace PixelSpans

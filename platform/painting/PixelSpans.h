@@ -25,6 +25,8 @@ struct Box
     bool isEmpty() const { return left >= right || top >= bottom; }
     Box shrunk(std::int64_t by) const { return {left + by, top + by, right - by, bottom - by}; }
     Box intersected(const Box &other) const;
+    // The smallest box holding both; an empty one adds nothing.
+    Box unitedWith(const Box &other) const;
     bool operator==(const Box &) const = default;
 };
 
@@ -45,6 +47,7 @@ struct Figure
 {
     std::vector<Span> outline;
     std::vector<Span> inside;
+    Box box;   // of both
 };
 
 // The box of two corners in any order.
@@ -73,11 +76,20 @@ Span ellipseRow(const Box &box, std::int64_t y);
 // the start up to but not including the end: a flat cap at either end.
 std::vector<Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible);
 
+// The box of the spans, empty when there are none.
+Box bounds(std::span<const Span> spans);
+
+// A line's spans and their box.
+struct LineSpans
+{
+    std::span<const Span> spans;
+    Box box;
+};
+
 // The same spans, written at the start of `room`, which the caller keeps from
 // one line to the next: a wide line only ever grows it, so that line after
 // line neither allocates nor clears memory. What the room holds beyond the
-// spans returned means nothing.
-std::span<const Span> line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible,
-                           std::vector<Span> &room);
+// spans returned means nothing. Their box comes at little cost: see bounds().
+LineSpans line(int x1, int y1, int x2, int y2, int penWidth, const Box &visible, std::vector<Span> &room);
 
 } // namespace PixelSpans
