@@ -258,7 +258,10 @@ LineSpans wideLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
     const Int above = largest([&](long double sq) { return sq < bandSquared; });
     const Int below = largest([&](long double sq) { return sq <= bandSquared; });
 
-    Box reach = Box{std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w + 1, std::max(y1, y2) + w + 1}
+    // Across the line a point of the band lies at most w/2 from it, so at
+    // most w/2 beyond the ends' rows and columns.
+    const std::int64_t m = w / 2;
+    Box reach = Box{std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m + 1, std::max(y1, y2) + m + 1}
                     .intersected(visible);
     // An upright line's along form and a level line's across form limit
     // its rows alone.
