@@ -75,6 +75,7 @@ int main(int argc, char *argv[])
                      counter.paints);
         return 2;
     }
+    ClockForm->removeEventFilter(&counter);   // else counted with every event
 
     const auto fullRepaint = [] { ClockForm->repaintFace(); };
     // Every tick reads the next second of 10:08, so each one moves the hand.
@@ -91,17 +92,23 @@ int main(int argc, char *argv[])
         };
     };
     // Under callgrind: the instructions of each, one dump apiece, named
-    // after it; nothing is timed.
+    // after it; nothing is timed. Only the work and its paint are counted,
+    // not a copy of either made on the way.
     if (RUNNING_ON_VALGRIND) {
-        andPaint(fullRepaint)();
+        const auto fullPainted = andPaint(fullRepaint);
+        const auto tickPainted = andPaint(tick);
+        fullPainted();
         CALLGRIND_ZERO_STATS;
         for (int i = 0; i < kCounted; ++i)
-            andPaint(fullRepaint)();
+            fullPainted();
         CALLGRIND_DUMP_STATS_AT("full");
-        andPaint(tick)();
+        // A running clock has met each second's direction within its first
+        // minute and works it out no more; the counted minute is such a one.
+        for (int i = 0; i < kCounted; ++i)
+            tickPainted();
         CALLGRIND_ZERO_STATS;
         for (int i = 0; i < kCounted; ++i)
-            andPaint(tick)();
+            tickPainted();
         CALLGRIND_DUMP_STATS_AT("tick");
         return 0;
     }
@@ -109,26 +116,24 @@ int main(int argc, char *argv[])
     QImage moonImage(MainForm->Moon1->size(), QImage::Format_RGB32);
     const auto moonPaint = [&] { MainForm->Moon1->paintTo(moonImage); };
 
+    // A tick shows its strokes itself, so it is timed only with its paint.
     const std::vector<double> ns = Stopwatch::nsPerCall({{fullRepaint, MainWindowFixture::deliverPaints},
-                                                         {tick, MainWindowFixture::deliverPaints},
                                                          {moonPaint, {}},
                                                          {andPaint(fullRepaint), {}},
                                                          {andPaint(tick), {}}},
                                                         kCalls);
-    const double fullNs = ns[0], tickNs = ns[1], moonNs = ns[2], fullDeliveredNs = ns[3], tickDeliveredNs = ns[4];
+    const double fullNs = ns[0], moonNs = ns[1], fullDeliveredNs = ns[2], tickDeliveredNs = ns[3];
 
     std::printf("Clock face and moon picture, median of 9 batches of %d calls, taking turns\n", kCalls);
     std::printf("%-52s %s\n", "operation", "time per call / full clock repaint");
     std::printf("%-52s %8.3f\n", "full clock repaint", 1.0);
-    std::printf("%-52s %8.3f\n", "clock tick within the same minute", tickNs / fullNs);
     std::printf("%-52s %8.3f\n", "moon paint", moonNs / fullNs);
     std::printf("%-52s %8.3f\n", "full clock repaint, its paint delivered", fullDeliveredNs / fullNs);
-    std::printf("%-52s %8.3f\n", "clock tick, any paint delivered", tickDeliveredNs / fullNs);
+    std::printf("%-52s %8.3f\n", "clock tick within the same minute, shown", tickDeliveredNs / fullNs);
 
     BenchRows rows;
     rows.add("Clock tick within the same minute / full clock repaint, each as it reaches the window, in time",
              tickDeliveredNs / fullDeliveredNs);
-    rows.add("Clock tick / full clock repaint, the program's drawing alone", tickNs / fullNs);
     rows.add("Moon paint / full clock repaint", moonNs / fullNs);
     return rows.finish(argc > 1 ? argv[1] : std::string());
 }

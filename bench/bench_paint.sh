@@ -8,6 +8,11 @@
 # paint of what it changed (one dump apiece). The count ratio carries the
 # target: a tick at least 5 times cheaper than a full repaint.
 #
+# Only the main thread is counted, where the program draws, paints and sends
+# to the server. Qt's other threads (the X event reader, the accessibility
+# bus) run on their own timing, so that under valgrind, which runs one
+# thread at a time, their work fell into either count at random.
+#
 # usage: bench_paint.sh <rows file> <bench_paint>
 set -euo pipefail
 
@@ -18,13 +23,15 @@ trap 'rm -rf "$work"' EXIT
 
 "$bench" "$rows" || true   # a row it misses is marked there; the target is below
 
-valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$bench" >"$work/valgrind.log" 2>&1 ||
+valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$work/callgrind.out" "$bench" \
+    >"$work/valgrind.log" 2>&1 ||
     { cat "$work/valgrind.log" >&2; exit 2; }
 
-# count <name>: the instructions between the zero and the dump of that name.
+# count <name>: the main thread's instructions between the zero and the dump
+# of that name (its files end in -01).
 count() {
     local file
-    file=$(grep -l "^desc: Trigger: Client Request: $1\$" "$work"/callgrind.out.* | head -n 1)
+    file=$(grep -l "^desc: Trigger: Client Request: $1\$" "$work"/callgrind.out.*-01 | head -n 1)
     [ -n "$file" ] || { echo "bench_paint.sh: no callgrind dump named $1" >&2; exit 2; }
     awk '/^totals:/ { print $2 }' "$file"
 }
@@ -34,11 +41,11 @@ ratio=$(awk -v a="$tick" -v b="$full" 'BEGIN { printf "%.4g", a / b }')
 met=$(awk -v r="$ratio" 'BEGIN { print (r <= 0.2 ? "yes" : "no") }')
 
 echo
-echo "Instructions (callgrind), each with Qt's paint of what it changed"
+echo "Instructions of the main thread (callgrind), each with Qt's paint of what it changed"
 printf '%-52s %14s\n' "full clock repaint" "$full"
 printf '%-52s %14s\n' "clock tick within the same minute" "$tick"
 printf '%s\t%s\t%s\t%s\n' \
-    "Clock tick within the same minute / full clock repaint, each as it reaches the window, in instructions (callgrind)" \
+    "Clock tick within the same minute / full clock repaint, each as it reaches the window, in main-thread instructions (callgrind)" \
     "$ratio" "<= 0.2" "$met" >>"$rows"
 echo
 awk -F '\t' '{ printf "%-110s %10s %10s  %s\n", $1, $2, $3, $4 }' "$rows"
