@@ -3,8 +3,6 @@
 
 #include "painting/GlyphStrip.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 GlyphStrip::GlyphStrip(const QImage &strip, int count)
@@ -46,32 +44,40 @@ QImage GlyphStrip::withDisabledImage(const QImage &normal)
     const QImage picture = normal.convertToFormat(QImage::Format_RGB32);
     const int width = picture.width();
     const int height = picture.height();
+    QImage strip(width * 2, height, QImage::Format_RGB32);
+    if (strip.isNull())
+        return strip;
     const QRgb clear = picture.pixel(0, height - 1);
-    const auto dark = [&](int x, int y) {
-        const QRgb pixel = picture.pixel(x, y);
+    const auto dark = [clear](QRgb pixel) {
+        pixel |= 0xFF000000u;
         return pixel != clear && qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 3 * 192;
     };
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb *>(picture.constScanLine(y)); };
 
-    QImage disabled(picture.size(), QImage::Format_RGB32);
-    disabled.fill(clear);
-    // The white edge first, so that the grey of a neighbouring dark pixel
-    // covers it.
+    // Whole scan lines rather than pixel() and setPixel(), which check the
+    // coordinates and the format on every call. The normal image on the left
+    // and the ground of the disabled one on the right, then the white edge,
+    // so that the grey of a neighbouring dark pixel covers it, then the grey.
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        std::copy_n(row(y), width, line);
+        std::fill_n(line + width, width, clear);
+    }
     for (int y = 0; y + 1 < height; ++y) {
+        const QRgb *source = row(y);
+        auto *below = reinterpret_cast<QRgb *>(strip.scanLine(y + 1)) + width;
         for (int x = 0; x + 1 < width; ++x) {
-            if (dark(x, y))
-                disabled.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
+            if (dark(source[x]))
+                below[x + 1] = qRgb(255, 255, 255);
         }
     }
     for (int y = 0; y < height; ++y) {
+        const QRgb *source = row(y);
+        auto *disabled = reinterpret_cast<QRgb *>(strip.scanLine(y)) + width;
         for (int x = 0; x < width; ++x) {
-            if (dark(x, y))
-                disabled.setPixel(x, y, qRgb(128, 128, 128));
+            if (dark(source[x]))
+                disabled[x] = qRgb(128, 128, 128);
         }
     }
-
-    QImage strip(width * 2, height, QImage::Format_RGB32);
-    QPainter painter(&strip);
-    painter.drawImage(0, 0, picture);
-    painter.drawImage(width, 0, disabled);
     return strip;
 }
