@@ -139,6 +139,12 @@ QImage fromXpm(const char *const *xpm)
     return QImage(xpm).convertToFormat(QImage::Format_RGB32);
 }
 
+// The 32 x 32 icon: every pixel of the 16 x 16 one as a block of four.
+QImage doubled(const QImage &small)
+{
+    return small.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QImage strip(const char *const *xpm)
 {
     return GlyphStrip::withDisabledImage(fromXpm(xpm));
@@ -178,13 +184,15 @@ QImage Artwork::icon16()
 
 QImage Artwork::icon32()
 {
-    return icon16().scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return doubled(icon16());
 }
 
 QIcon Artwork::icon()
 {
+    // One reading of the picture for both sizes.
+    const QImage small = icon16();
     QIcon result;
-    result.addPixmap(QPixmap::fromImage(icon16()));
-    result.addPixmap(QPixmap::fromImage(icon32()));
+    result.addPixmap(QPixmap::fromImage(small));
+    result.addPixmap(QPixmap::fromImage(doubled(small)));
     return result;
 }

@@ -136,6 +136,9 @@ void TMainForm::loadDescription()
     setPosition(poScreenCenter);
 
     TabOrder tabs;
+    // The year and month buttons share their arrows.
+    const QImage arrowLeft = Artwork::arrowLeft();
+    const QImage arrowRight = Artwork::arrowRight();
 
     Calendar1 = new TCalendar(this);
     Calendar1->setObjectName(u"Calendar1"_s);
@@ -153,19 +156,19 @@ void TMainForm::loadDescription()
     LyearBtn = loadButton(this, tabs, {.name = u"LyearBtn"_s, .bounds = {4, 2, 134, 25},
                                        .hint = u"Indietro un anno"_s, .caption = u"Anno"_s,
                                        .tabOrder = 2, .onClick = &TMainForm::LyearBtnClick,
-                                       .glyph = Artwork::arrowLeft(), .layout = blGlyphLeft});
+                                       .glyph = arrowLeft, .layout = blGlyphLeft});
     NewYearBtn = loadButton(this, tabs, {.name = u"NewYearBtn"_s, .bounds = {138, 2, 134, 25},
                                          .hint = u"Avanti di un anno"_s, .caption = u"Anno"_s,
                                          .tabOrder = 3, .onClick = &TMainForm::NewYearBtnClick,
-                                         .glyph = Artwork::arrowRight(), .layout = blGlyphRight});
+                                         .glyph = arrowRight, .layout = blGlyphRight});
     LmonthBtn = loadButton(this, tabs, {.name = u"LmonthBtn"_s, .bounds = {4, 250, 90, 25},
                                         .hint = u"Indietro di un mese"_s, .caption = u"Mese"_s,
                                         .tabOrder = 4, .onClick = &TMainForm::LmonthBtnClick,
-                                        .glyph = Artwork::arrowLeft(), .layout = blGlyphLeft});
+                                        .glyph = arrowLeft, .layout = blGlyphLeft});
     NmonthBtn = loadButton(this, tabs, {.name = u"NmonthBtn"_s, .bounds = {184, 250, 90, 25},
                                         .hint = u"Avanti di un mese"_s, .caption = u"Mese"_s,
                                         .tabOrder = 5, .onClick = &TMainForm::NmonthBtnClick,
-                                        .glyph = Artwork::arrowRight(), .layout = blGlyphRight});
+                                        .glyph = arrowRight, .layout = blGlyphRight});
     TDayBtn = loadButton(this, tabs, {.name = u"TDayBtn"_s, .bounds = {94, 250, 90, 25},
                                       .hint = u"Riporta alla data odierna"_s, .caption = u"&Oggi"_s,
                                       .tabOrder = 6, .onClick = &TMainForm::TDayBtnClick,
