@@ -6,7 +6,6 @@
 #include "dates/PlatformError.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace {
@@ -18,11 +17,30 @@ QDate toQDate(TDateValue value)
 }
 
 // CLDR's short forms often carry a two-digit year, which cannot tell the years
-// 1 to 9999 apart: every run of 'y' becomes "yyyy".
-QString withFullYear(QString format)
+// 1 to 9999 apart: every run of 'y' becomes "yyyy". The forms are worked out
+// at every start, so plain loops do it here and below: a regular expression
+// is compiled at its first use, which costs more than all the rest.
+QString withFullYear(const QString &format)
 {
-    static const QRegularExpression years(QStringLiteral("y+"));
-    return format.replace(years, QStringLiteral("yyyy"));
+    QString out;
+    out.reserve(format.size() + 2);
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] != u'y') {
+            out += format[i++];
+            continue;
+        }
+        while (i < format.size() && format[i] == u'y')
+            ++i;
+        out += QStringLiteral("yyyy");
+    }
+    return out;
+}
+
+// What may frame a time form at either end: a comma or an ASCII blank (tab to
+// carriage return, and space); simplified() trims any other blank after.
+bool isFraming(QChar c)
+{
+    return c == u' ' || c == u',' || (c >= u'\t' && c <= u'\r');
 }
 
 // The long time form without its time-zone name ('t' outside quotes) and
@@ -46,8 +64,13 @@ QString withoutZone(const QString &format)
     }
     out.replace(QStringLiteral("()"), QString());
     out.replace(QStringLiteral("[]"), QString());
-    static const QRegularExpression ends(QStringLiteral("^[\\s,]+|[\\s,]+$"));
-    return out.remove(ends).simplified();
+    qsizetype end = out.size();
+    while (end > 0 && isFraming(out[end - 1]))
+        --end;
+    qsizetype start = 0;
+    while (start < end && isFraming(out[start]))
+        ++start;
+    return out.sliced(start, end - start).simplified();
 }
 
 // The locale's short date with a four-digit year, or the ISO 8601 form when it
