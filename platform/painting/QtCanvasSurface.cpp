@@ -7,6 +7,8 @@
 
 #include <QPaintDevice>
 
+#include <algorithm>
+
 namespace {
 
 // Sets the painter up for one figure and puts it back afterwards. The
@@ -44,11 +46,50 @@ PixelSpans::Box visibleBox(const QPainter &painter)
     return {area.left(), area.top(), std::int64_t(area.right()) + 1, std::int64_t(area.bottom()) + 1};
 }
 
+// A span on the row next to a run's last, over the same columns, makes the
+// run one row taller: straight sides and insides come as the same span row
+// after row, and each fillRect costs far more than a row of pixels. The runs'
+// rectangles cover the spans' pixels, each once.
 void fill(QPainter &painter, const std::vector<PixelSpans::Span> &spans, const QColor &color)
 {
+    struct Run
+    {
+        std::int64_t first;
+        std::int64_t last;
+        std::int64_t top;
+        std::int64_t bottom;      // inclusive
+        bool grown = false;       // carried on by a later run
+    };
+    std::vector<Run> runs;
+    runs.reserve(spans.size());
+    std::size_t lastRow = 0;   // runs[lastRow, thisRow) reached the row before
+    std::size_t thisRow = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const PixelSpans::Span &span = spans[i];
+        if (i > 0 && span.y != spans[i - 1].y) {
+            lastRow = thisRow;
+            thisRow = runs.size();
+        }
+        Run next{span.first, span.last, span.y, span.y};
+        for (std::size_t j = lastRow; j < thisRow; ++j) {
+            Run &run = runs[j];
+            if (!run.grown && run.first == span.first && run.last == span.last
+                && (span.y == run.bottom + 1 || span.y == run.top - 1)) {
+                next.top = std::min(run.top, span.y);
+                next.bottom = std::max(run.bottom, span.y);
+                run.grown = true;
+                break;
+            }
+        }
+        runs.push_back(next);
+    }
     // Every span lies within the visible box, so it fits an int.
-    for (const PixelSpans::Span &span : spans)
-        painter.fillRect(QRect(int(span.first), int(span.y), int(span.last - span.first), 1), color);
+    for (const Run &run : runs) {
+        if (!run.grown)
+            painter.fillRect(QRect(int(run.first), int(run.top), int(run.last - run.first),
+                                   int(run.bottom - run.top + 1)),
+                             color);
+    }
 }
 
 void fill(QPainter &painter, const PixelSpans::Figure &figure, const TPen &pen, TColor brush)
