@@ -153,16 +153,20 @@ QString isoDate(TDateValue date)
     return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
-// The first quarter of the moon at or after local midnight of a date.
-QJsonObject nextQuarter(TDateValue date)
+// The first quarter of the moon at or after local midnight of a date; null
+// when it falls after the years the program knows, in the year 10000.
+QJsonValue nextQuarter(TDateValue date)
 {
     const DateParts d = decodeDate(date);
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QDateTime midnight(QDate(d.year, d.month, d.day), QTime(0, 0), zone);
+    const QDateTime midnight = QDate(d.year, d.month, d.day).startOfDay(zone);   // later where midnight is skipped
     const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
-    return {
+    const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
+    if (at.date().year() > 9999)
+        return QJsonValue::Null;
+    return QJsonObject{
         {u"name"_s, MoonQuarters::name(quarter.kind)},
-        {u"at"_s, MoonQuarters::shown(quarter.at).toTimeZone(zone).toString(Qt::ISODate)},
+        {u"at"_s, at.toString(Qt::ISODate)},
     };
 }
 

@@ -68,7 +68,8 @@ QStringList report(TDateValue date);
 // "holiday" the national holiday's name (HolidayName) or null, and
 // "nextQuarter" {"name", "at"}: the first quarter of the moon at or after
 // the date's local midnight (the system time zone, which follows TZ), "at"
-// in ISO 8601 to the minute shown, with its offset from UTC.
+// in ISO 8601 to the minute shown, with its offset from UTC; null when that
+// quarter falls in the year 10000.
 QJsonObject facts(TDateValue date);
 
 // The whole command: arguments as main() got them, the program's name first;

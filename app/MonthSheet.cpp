@@ -57,8 +57,9 @@ MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone)
     // the local midnights that open and close the month: a minute's margin
     // each side takes in those that round into it.
     const QDate first(year, month, 1);
-    const QDateTime from(first, QTime(0, 0), zone);
-    const QDateTime to(first.addMonths(1), QTime(0, 0), zone);
+    // startOfDay: where a clock change skips midnight, the day begins later.
+    const QDateTime from = first.startOfDay(zone);
+    const QDateTime to = first.addMonths(1).startOfDay(zone);
     for (const MoonQuarters::Quarter &quarter : MoonQuarters::between(from.addSecs(-60), to.addSecs(60))) {
         const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
         if (at >= from && at < to)
