@@ -19,6 +19,8 @@ namespace {
 constexpr int kLineOctets = 75;
 const QByteArray kCrlf = "\r\n";
 const QString kStamp = u"20260101T000000Z"_s;
+const QString kDescription = u"Feste nazionali italiane per legge (L. 260/1949 e successive), la S.Pasqua; "
+                             "le fasi principali della luna, calcolate secondo Meeus, all'istante in ora universale"_s;
 
 QString basicDate(TDateValue date)
 {
@@ -87,6 +89,7 @@ QByteArray yearCalendar(int year, const QTimeZone &zone)
         u"PRODID:-//Orvenda//orvenda-info//IT"_s,
         u"CALSCALE:GREGORIAN"_s,
         u"X-WR-CALNAME:"_s + escapeText(u"Orvenda %1"_s.arg(year)),
+        u"X-WR-CALDESC:"_s + escapeText(kDescription),
     };
 
     const TDateValue easter = EasterDate(year);

@@ -20,7 +20,8 @@ QString escapeText(const QString &text);
 // octets of one character. No CRLF after the last piece.
 QByteArray fold(const QByteArray &line);
 
-// The year (1 to 9999) as one VCALENDAR, every line ended by CRLF:
+// The year (1 to 9999) as one VCALENDAR, every line ended by CRLF, named
+// "Orvenda <year>" and described in Italian (X-WR-CALNAME, X-WR-CALDESC):
 //  - one all-day VEVENT per national holiday (HolidaysOf), DTSTART;VALUE=DATE
 //    and the day after as the exclusive DTEND, CATEGORIES:Festa nazionale;
 //  - one for Easter Sunday, CATEGORIES:Pasqua;
