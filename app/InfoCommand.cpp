@@ -226,6 +226,7 @@ QJsonObject facts(TDateValue date)
     const int year = decodeDate(date).year;
     const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
     const double lit = MoonDisc::litFraction(kWindowMoon, MoonDisc::reduced(phase));
+    const QString holiday = HolidayName(date);
     return {
         {u"date"_s, isoDate(date)},
         {u"caption"_s, DisplayTexts::weekLine(date)},
@@ -238,7 +239,7 @@ QJsonObject facts(TDateValue date)
         {u"phase"_s, fixed12(phase).toDouble()},
         {u"phaseName"_s, MoonPhase::phaseName(phase)},
         {u"illuminated"_s, std::round(lit * 10000) / 10000},
-        {u"holiday"_s, HolidayName(date).isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(HolidayName(date))},
+        {u"holiday"_s, holiday.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(holiday)},
         {u"nextQuarter"_s, nextQuarter(date)},
     };
 }
@@ -286,7 +287,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     }
 
     // One of the forms at a time, each given once.
-    const QStringList forms{u"mese"_s, u"json"_s, u"anno"_s, u"ics"_s};
+    const QStringList forms{u"mese"_s, u"anno"_s, u"json"_s, u"ics"_s};
     for (const QString &name : forms) {
         if (parser.optionNames().count(name) > 1)
             return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
