@@ -30,13 +30,14 @@ private:
         m_clock.setNow(combineDateTime(encodeDate(2005, 4, 2), encodeTime(10, minute, second, 0)));
     }
     // The window as the screen shows it, against the window's own paint of
-    // its face.
+    // its face: the event loop runs until the repaint has gone out and the
+    // screen shows the face, for 5 s at most.
     static bool screenShowsFace(TClockForm &form)
     {
-        QTest::qWait(50);   // the event loop waits, and the repaint goes out
-        const QImage screen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage face = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return screen == face;
+        return QTest::qWaitFor([&] {
+            return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32) == face;
+        }, 5000);
     }
 
     FixedClock m_clock;
@@ -85,7 +86,6 @@ void TestClockScreen::uncoveredPartShowsTheFace()
         QTest::qWait(20);
     }
     cover.hide();
-    QTest::qWait(200);
     QVERIFY(screenShowsFace(form));
 }
 
