@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "info/MonthSheet.h"
+
+#include "dates/DateForms.h"
+#include "dates/MonthGrid.h"
+#include "info/DisplayWidth.h"
+#include "moon/MoonQuarters.h"
+#include "rules/CalendarRules.h"
+#include "rules/Holidays.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kMonday = 1;   // the window's grid starts its weeks on Monday
+constexpr int kWeekColumns = 2;   // weeks 1 to 52
+
+} // namespace
+
+MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone)
+    : m_year(year)
+    , m_month(month)
+{
+    const MonthGrid grid = MonthGrid::forMonth(year, month, kMonday);
+    for (int row = 1; row < MonthGrid::kRows; ++row) {
+        Week week;
+        int first = 0;
+        for (int column = 0; column < MonthGrid::kColumns; ++column) {
+            const int day = grid.dayAt({column, row});
+            week.days[std::size_t(column)] = day;
+            if (first == 0)
+                first = day;
+        }
+        if (first == 0)
+            continue;
+        // Monday to Sunday lie in one ISO week; within one month they lie in
+        // one calendar year too, so every day of the row gives this number.
+        week.number = WeekOfYear(encodeDate(year, month, first));
+        m_weeks.push_back(week);
+    }
+
+    const DateParts easter = decodeDate(EasterDate(year));
+    if (easter.month == month)
+        m_easterDay = easter.day;
+
+    for (const Holiday &holiday : HolidaysOf(year)) {
+        const DateParts d = decodeDate(holiday.date);
+        if (d.month == month)
+            m_holidays.push_back({d.day, holiday.name});
+    }
+
+    // The quarters whose instant, shown to its nearest minute, falls between
+    // the local midnights that open and close the month: a minute's margin
+    // each side takes in those that round into it.
+    const QDate first(year, month, 1);
+    // startOfDay: where a clock change skips midnight, the day begins later.
+    const QDateTime from = first.startOfDay(zone);
+    const QDateTime to = first.addMonths(1).startOfDay(zone);
+    for (const MoonQuarters::Quarter &quarter : MoonQuarters::between(from.addSecs(-60), to.addSecs(60))) {
+        const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
+        if (at >= from && at < to)
+            m_quarters.push_back({MoonQuarters::name(quarter.kind), at});
+    }
+}
+
+bool MonthSheet::isHoliday(int day) const
+{
+    return std::any_of(m_holidays.begin(), m_holidays.end(), [day](const HolidayNote &h) { return h.day == day; });
+}
+
+QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark) const
+{
+    const QLocale &locale = forms.locale();
+    int width = 2;   // the widest day number
+    for (int weekday = 0; weekday < 7; ++weekday)
+        width = std::max(width, DisplayWidth::of(forms.shortDayName(weekday)));
+
+    // Each cell is a mark column, the text aligned right in `width` columns
+    // and a second mark column; the week's number stands in front.
+    const QString gap(kWeekColumns + 1, u' ');
+    const int total = kWeekColumns + 1 + 7 * (width + 2);
+    const auto trimmed = [](QString line) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        return line;
+    };
+
+    QStringList out;
+    out << trimmed(DisplayWidth::centred(locale.standaloneMonthName(m_month) + u' ' + QString::number(m_year), total));
+
+    QString heading = gap;
+    for (int column = 0; column < 7; ++column)
+        heading += u' ' + DisplayWidth::alignedRight(forms.shortDayName((kMonday + column) % 7), width) + u' ';
+    out << trimmed(heading);
+
+    for (const Week &week : m_weeks) {
+        QString line = DisplayWidth::alignedRight(QString::number(week.number), kWeekColumns) + u' ';
+        for (const int day : week.days) {
+            const QString number = day == 0 ? QString() : QString::number(day);
+            const QString pad(width - number.size(), u' ');   // the digits are ASCII
+            const bool isToday = day != 0 && day == today;
+            const QChar after = day == 0 ? u' ' : day == m_easterDay ? u'*' : isHoliday(day) ? u'+' : u' ';
+            if (isToday && mark == TodayMark::Brackets)
+                line += pad + u'[' + number + u']';
+            else if (isToday)   // the escapes take no column
+                line += u' ' + pad + u"\x1b[7m"_s + number + u"\x1b[27m"_s + after;
+            else
+                line += u' ' + pad + number + after;
+        }
+        out << trimmed(line);
+    }
+
+    const auto dayAndMonth = [&](int day) {
+        return QString::number(day) + u' ' + locale.monthName(m_month, QLocale::LongFormat);
+    };
+    out << QString();
+    if (m_easterDay != 0)
+        out << u"* S.Pasqua: "_s + dayAndMonth(m_easterDay);
+    for (const HolidayNote &holiday : m_holidays)
+        out << dayAndMonth(holiday.day) + u": "_s + holiday.name;
+    for (const QuarterNote &quarter : m_quarters)
+        out << quarter.name + u": "_s + dayAndMonth(quarter.at.date().day()) + u", ore "_s + quarter.at.toString(u"HH:mm"_s);
+    return out;
+}
