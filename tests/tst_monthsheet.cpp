@@ -48,6 +48,24 @@ int eighthOf(long double phase)
     return int(std::floor(std::fmod(phase + MoonPhase::Pi / 8, MoonPhase::TwoPi) / (MoonPhase::Pi / 4))) % 8;
 }
 
+// The companion's whole output for its arguments, today being `today` and
+// the forms those of `locale`; the clock and the forms go back afterwards.
+QString infoOutput(const QString &locale, QDate today, const QStringList &arguments, MonthSheet::TodayMark mark)
+{
+    const QLocale before = DateForms::current().locale();
+    DateForms::setCurrent(QLocale(locale));
+    const TDateValue now = encodeDate(today.year(), today.month(), today.day()) + 0.6;   // 14:24
+    SystemClock::setNowSource([now] { return now; });
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = InfoCommand::run(QStringList{u"orvenda-info"_s} + arguments, outStream, errStream, mark);
+    SystemClock::setNowSource({});
+    DateForms::setCurrent(before);
+    return status == 0 && err.isEmpty() ? out : u"status %1: %2"_s.arg(status).arg(err);
+}
+
 } // namespace
 
 // The month as a terminal sheet: its weeks, Easter, the moon's principal
@@ -234,6 +252,9 @@ void TestMonthSheet::columnsAlign_data()
         {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
         {"ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt)},
         {"ja_JP", QLocale(QLocale::Japanese, QLocale::Japan)},
+        // Names of two wide characters; names with combining marks.
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
+        {"hi_IN", QLocale(QLocale::Hindi, QLocale::India)},
     };
     for (const auto &[name, locale] : locales) {
         QTest::addRow("%s, four rows", name) << locale << 2027 << 2;
@@ -309,28 +330,6 @@ void TestMonthSheet::marks()
                                         u"Ultimo quarto: 9 aprile"_s, u"Luna nuova: 17 aprile"_s,
                                         u"Primo quarto: 24 aprile"_s}));
 }
-
-namespace {
-
-// The companion's whole output for its arguments, today being `today` and
-// the forms those of `locale`; the clock and the forms go back afterwards.
-QString infoOutput(const QString &locale, QDate today, const QStringList &arguments, MonthSheet::TodayMark mark)
-{
-    const QLocale before = DateForms::current().locale();
-    DateForms::setCurrent(QLocale(locale));
-    const TDateValue now = encodeDate(today.year(), today.month(), today.day()) + 0.6;   // 14:24
-    SystemClock::setNowSource([now] { return now; });
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = InfoCommand::run(QStringList{u"orvenda-info"_s} + arguments, outStream, errStream, mark);
-    SystemClock::setNowSource({});
-    DateForms::setCurrent(before);
-    return status == 0 && err.isEmpty() ? out : u"status %1: %2"_s.arg(status).arg(err);
-}
-
-} // namespace
 
 void TestMonthSheet::monthText_data()
 {
@@ -541,6 +540,21 @@ void TestMonthSheet::monthText_data()
            "Ultimo quarto: 9 aprile\n"
            "Luna nuova: 17 aprile\n"
            "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, Easter on the 1st, six rows") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2029-04"_s} << Brackets
+        << u"             aprile 2029\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "13                                  1*\n"
+           "14    2    3    4    5    6    7    8\n"
+           "15    9   10   11   12   13   14   15\n"
+           "16   16   17   18   19   20   21   22\n"
+           "17   23   24   25   26   27   28   29\n"
+           "18   30\n"
+           "\n"
+           "* S.Pasqua: 1 aprile\n"
+           "Ultimo quarto: 6 aprile\n"
+           "Luna nuova: 14 aprile\n"
+           "Primo quarto: 21 aprile\n"
+           "Luna piena: 28 aprile\n"_s;
     QTest::newRow("it_IT, the same month a year on") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2027-04"_s} << Brackets
         << u"             aprile 2027\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
