@@ -13,9 +13,8 @@ mutant that some suite fails on is killed; one that every suite passes
 survived, and needs a test or is equivalent.
 
 Run it by hand from the top of a configured checkout, never from CTest (it
-edits the sources while it runs):
+edits the sources while it runs; build nothing else in the same tree then):
 
-    source /work/wt/ccache-env.sh   # where the shared compiler cache is
     python3 tests/mutation/mutate.py --build build            # every mutant
     python3 tests/mutation/mutate.py --build build --only 3 7 # some of them
     python3 tests/mutation/mutate.py --list
