@@ -1,0 +1,651 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dates/DateForms.h"
+#include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "info/DisplayWidth.h"
+#include "info/InfoCommand.h"
+#include "info/MonthSheet.h"
+#include "moon/MoonPhase.h"
+#include "shared/TerminalColumns.h"
+
+#include <QDate>
+#include <QtTest>
+
+#include <clocale>
+#include <cwchar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The week number as the window's caption gives it, from Qt's ISO week: a
+// day of ISO week 53, or of a week that ISO counts in another year, reads 1.
+int captionWeek(QDate date)
+{
+    int isoYear = 0;
+    const int week = date.weekNumber(&isoYear);
+    return isoYear != date.year() || week == 53 ? 1 : week;
+}
+
+// Easter Sunday by the anonymous Gregorian algorithm (Meeus, Astronomical
+// Algorithms, ch. 8), apart from the rules' own.
+QDate easterSunday(int year)
+{
+    const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4;
+    const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    return QDate(year, month, (h + l - 7 * m + 114) % 31 + 1);
+}
+
+// The eighth of a phase counted plainly: the span of width pi / 4 around
+// each multiple of pi / 4, lower edge in.
+int eighthOf(long double phase)
+{
+    return int(std::floor(std::fmod(phase + MoonPhase::Pi / 8, MoonPhase::TwoPi) / (MoonPhase::Pi / 4))) % 8;
+}
+
+// The companion's whole output for its arguments, today being `today` and
+// the forms those of `locale`; the clock and the forms go back afterwards.
+QString infoOutput(const QString &locale, QDate today, const QStringList &arguments, MonthSheet::TodayMark mark)
+{
+    const QLocale before = DateForms::current().locale();
+    DateForms::setCurrent(QLocale(locale));
+    const TDateValue now = encodeDate(today.year(), today.month(), today.day()) + 0.6;   // 14:24
+    SystemClock::setNowSource([now] { return now; });
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = InfoCommand::run(QStringList{u"orvenda-info"_s} + arguments, outStream, errStream, mark);
+    SystemClock::setNowSource({});
+    DateForms::setCurrent(before);
+    return status == 0 && err.isEmpty() ? out : u"status %1: %2"_s.arg(status).arg(err);
+}
+
+} // namespace
+
+// The month as a terminal sheet: its weeks, Easter, the moon's principal
+// phases and the text's columns.
+class TestMonthSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void everyMonth();
+    void rowCounts_data();
+    void rowCounts();
+    void firstMonthOfTheYear1();
+    void twoFullMoons();
+    void displayWidth_data();
+    void displayWidth();
+    void columnsAlign_data();
+    void columnsAlign();
+    void marks_data();
+    void marks();
+    void monthText_data();
+    void monthText();
+    void jsonText_data();
+    void jsonText();
+    void everyCodePointAsTheCLibrary();
+};
+
+void TestMonthSheet::initTestCase()
+{
+    QVERIFY2(std::setlocale(LC_CTYPE, "C.UTF-8"), "the C.UTF-8 locale measures the columns");
+}
+
+// Every month of the years 1 to 9999 against an independent reckoning of
+// each day: its weekday column, the caption's week, Easter, and the moon's
+// eighth on the day and the day before.
+void TestMonthSheet::everyMonth()
+{
+    for (int year = 1; year <= 9999; ++year) {
+        const QDate easter = easterSunday(year);
+        for (int month = 1; month <= 12; ++month) {
+            const MonthSheet sheet(year, month);
+            const QDate first(year, month, 1);
+            const QByteArray month8601 = first.toString(u"yyyy-MM"_s).toLatin1();
+            const auto where = [&] { return month8601.constData(); };
+            QVERIFY2(sheet.weeks().size() >= 4 && sheet.weeks().size() <= 6, where());
+
+            int next = 1;
+            for (const MonthSheet::Week &week : sheet.weeks()) {
+                for (int column = 0; column < 7; ++column) {
+                    const int day = week.days[std::size_t(column)];
+                    if (day == 0) {
+                        QVERIFY2(next == 1 || next > first.daysInMonth(), where());
+                        continue;
+                    }
+                    QVERIFY2(day == next, where());
+                    const QDate date(year, month, day);
+                    QVERIFY2(date.dayOfWeek() == column + 1, where());
+                    QVERIFY2(week.number == captionWeek(date), where());
+                    ++next;
+                }
+            }
+            QVERIFY2(next == first.daysInMonth() + 1, where());
+            QVERIFY2(sheet.easterDay() == (easter.month() == month ? easter.day() : 0), where());
+
+            // The first of January of the year 1 is the one day whose day
+            // before is not in the calendar; it has its own test.
+            if (year == 1 && month == 1)
+                continue;
+            std::vector<std::pair<int, int>> expected;
+            int before = eighthOf(MoonPhase::phaseAt(encodeDate(year, month, 1) - 1));
+            for (int day = 1; day <= first.daysInMonth(); ++day) {
+                const int eighth = eighthOf(MoonPhase::phaseAt(encodeDate(year, month, day)));
+                if (eighth % 2 == 0 && eighth != before)
+                    expected.emplace_back(day, eighth);
+                before = eighth;
+            }
+            std::vector<std::pair<int, int>> listed;
+            for (const MonthSheet::MoonChange &change : sheet.moonChanges())
+                listed.emplace_back(change.day, change.eighth);
+            QVERIFY2(listed == expected, where());
+        }
+    }
+}
+
+void TestMonthSheet::rowCounts_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("lastWeek");
+
+    QTest::newRow("four: February 2027 from a Monday") << 2027 << 2 << 4 << 8;
+    QTest::newRow("five: April 2026") << 2026 << 4 << 5 << 18;
+    QTest::newRow("six: August 2026 from a Saturday") << 2026 << 8 << 6 << 36;
+    QTest::newRow("December 2026 ends in ISO week 53") << 2026 << 12 << 5 << 1;
+    QTest::newRow("January 2027 begins in ISO week 53 of 2026") << 2027 << 1 << 5 << 4;
+    QTest::newRow("December 9999") << 9999 << 12 << 5 << 52;
+}
+
+void TestMonthSheet::rowCounts()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, rows);
+    QFETCH(int, lastWeek);
+
+    const MonthSheet sheet(year, month);
+    QCOMPARE(int(sheet.weeks().size()), rows);
+    QCOMPARE(sheet.weeks().back().number, lastWeek);
+}
+
+// 1 January of the year 1 has phase 6.233 at midnight, already in the new
+// moon's eighth (from 15 pi / 8 = 5.890); the moon's count one day earlier,
+// into the year 0, gives 5.969, in the same eighth: no change on day 1.
+void TestMonthSheet::firstMonthOfTheYear1()
+{
+    // Between two days of the calendar, 31 December 1999 and 1 January 2000,
+    // the moon moves on by about 1.2422 days' worth, (365.2422 - 364) days.
+    const long double step = std::fmod(MoonPhase::phaseAt(encodeDate(2000, 1, 1)) - MoonPhase::phaseAt(encodeDate(1999, 12, 31))
+                                           + MoonPhase::TwoPi,
+                                       MoonPhase::TwoPi);
+    QVERIFY(std::abs(step - 1.2422L * 86400 * MoonPhase::TwoPi / MoonPhase::LunationSeconds) < 1e-6L);
+
+    const MonthSheet sheet(1, 1);
+    const long double phase = MoonPhase::phaseAt(encodeDate(1, 1, 1));
+    QVERIFY(phase - step > 15 * MoonPhase::Pi / 8);
+    QCOMPARE(sheet.weeks().front().number, 1);
+    QCOMPARE(sheet.weeks().front().days[0], 1);   // 1 January 0001 was a Monday
+    QVERIFY(!sheet.moonChanges().empty());
+    QVERIFY(sheet.moonChanges().front().day != 1);
+    QCOMPARE(sheet.moonChanges().back().day, 29);
+    QCOMPARE(sheet.moonChanges().back().eighth, 0);
+}
+
+void TestMonthSheet::twoFullMoons()
+{
+    const MonthSheet sheet(2026, 5);
+    int full = 0;
+    for (const MonthSheet::MoonChange &change : sheet.moonChanges())
+        full += change.eighth == 4;
+    QCOMPARE(full, 2);
+    const QStringList lines = sheet.lines(DateForms(QLocale(QLocale::Italian, QLocale::Italy)), 0,
+                                          MonthSheet::TodayMark::Brackets);
+    QVERIFY(lines.contains(u"Luna piena: 1 maggio"_s));
+    QVERIFY(lines.contains(u"Luna piena: 31 maggio"_s));
+}
+
+void TestMonthSheet::displayWidth_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII") << u"lun Mo. 31"_s;
+    QTest::newRow("accented, precomposed") << u"è à ù"_s;
+    QTest::newRow("accent as a combining mark") << u"e\u0300"_s;
+    QTest::newRow("Arabic names") << u"الاثنين الثلاثاء"_s;
+    QTest::newRow("Arabic with a vowel mark") << u"\u0628\u064E"_s;
+    QTest::newRow("Arabic-Indic digits") << u"١٤"_s;
+    QTest::newRow("right-to-left mark") << u"\u200F12"_s;
+    QTest::newRow("zero-width non-joiner") << u"سه\u200Cشنبه"_s;
+    QTest::newRow("CJK") << u"月火水"_s;
+    QTest::newRow("Hangul syllables") << u"월요일"_s;
+    QTest::newRow("fullwidth digits") << u"１２"_s;
+    QTest::newRow("Devanagari with a virama") << u"शुक्र"_s;
+    QTest::newRow("beyond the first plane") << u"\U00020000x"_s;
+}
+
+// The same columns as the C library counts.
+void TestMonthSheet::displayWidth()
+{
+    QFETCH(QString, text);
+    QCOMPARE(DisplayWidth::of(text), TerminalColumns::of(text));
+}
+
+void TestMonthSheet::columnsAlign_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+
+    const QList<std::pair<const char *, QLocale>> locales{
+        {"it_IT", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+        {"ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {"ja_JP", QLocale(QLocale::Japanese, QLocale::Japan)},
+        // Names of two wide characters; names with combining marks.
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
+        {"hi_IN", QLocale(QLocale::Hindi, QLocale::India)},
+    };
+    for (const auto &[name, locale] : locales) {
+        QTest::addRow("%s, four rows", name) << locale << 2027 << 2;
+        QTest::addRow("%s, Easter", name) << locale << 2026 << 4;
+        QTest::addRow("%s, six rows", name) << locale << 2026 << 8;
+        QTest::addRow("%s, January 1", name) << locale << 1 << 1;
+        QTest::addRow("%s, December 9999", name) << locale << 9999 << 12;
+    }
+}
+
+// Each day's number ends on the terminal column where its weekday's name
+// ends in the heading, today's and Easter's marks included; the week number
+// ends where it ends on every other line.
+void TestMonthSheet::columnsAlign()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, year);
+    QFETCH(int, month);
+
+    const DateForms forms(locale);
+    const MonthSheet sheet(year, month);
+    const int today = 15;
+    const QStringList lines = sheet.lines(forms, today, MonthSheet::TodayMark::Brackets);
+    QCOMPARE(lines[0].trimmed(), locale.standaloneMonthName(month) + u' ' + QString::number(year));
+
+    std::array<int, 7> ends{};
+    qsizetype from = 0;
+    for (int column = 0; column < 7; ++column) {
+        ends[std::size_t(column)] = TerminalColumns::endOf(lines[1], forms.shortDayName((column + 1) % 7), from);
+        QVERIFY(ends[std::size_t(column)] > (column == 0 ? 2 : ends[std::size_t(column) - 1]));
+    }
+
+    for (std::size_t row = 0; row < sheet.weeks().size(); ++row) {
+        const QString &line = lines[qsizetype(row) + 2];
+        const MonthSheet::Week &week = sheet.weeks()[row];
+        qsizetype at = 0;
+        QCOMPARE(TerminalColumns::endOf(line, QString::number(week.number), at), 2);
+        for (int column = 0; column < 7; ++column) {
+            const int day = week.days[std::size_t(column)];
+            if (day == 0)
+                continue;
+            QCOMPARE(TerminalColumns::endOf(line, QString::number(day), at), ends[std::size_t(column)]);
+        }
+    }
+    QCOMPARE(lines[qsizetype(sheet.weeks().size()) + 2], QString());
+}
+
+void TestMonthSheet::marks_data()
+{
+    QTest::addColumn<int>("today");
+    QTest::addColumn<MonthSheet::TodayMark>("mark");
+    QTest::addColumn<QString>("row");
+
+    // April 2026: Easter on Sunday the 5th; the third row is 13 to 19.
+    using enum MonthSheet::TodayMark;
+    QTest::newRow("no today") << 0 << Brackets << u"16   13   14   15   16   17   18   19"_s;
+    QTest::newRow("brackets") << 15 << Brackets << u"16   13   14  [15]  16   17   18   19"_s;
+    QTest::newRow("reverse video") << 15 << ReverseVideo << u"16   13   14   \x1b[7m15\x1b[27m   16   17   18   19"_s;
+    QTest::newRow("brackets on Sunday") << 19 << Brackets << u"16   13   14   15   16   17   18  [19]"_s;
+}
+
+void TestMonthSheet::marks()
+{
+    QFETCH(int, today);
+    QFETCH(MonthSheet::TodayMark, mark);
+    QFETCH(QString, row);
+
+    const DateForms forms(QLocale(QLocale::Italian, QLocale::Italy));
+    const QStringList lines = MonthSheet(2026, 4).lines(forms, today, mark);
+    QCOMPARE(lines[4], row);
+    QCOMPARE(lines[2], u"14              1    2    3    4    5*"_s);
+    QCOMPARE(lines.mid(8), (QStringList{u"* S.Pasqua: 5 aprile"_s, u"Luna piena: 2 aprile"_s,
+                                        u"Ultimo quarto: 9 aprile"_s, u"Luna nuova: 17 aprile"_s,
+                                        u"Primo quarto: 24 aprile"_s}));
+}
+
+void TestMonthSheet::monthText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<MonthSheet::TodayMark>("mark");
+    QTest::addColumn<QString>("text");
+
+    // April 2026: Easter on Sunday the 5th, today on a terminal keeps its
+    // "*". May 2026: the 5th is not today. The notes name the month in the
+    // form a date takes (genitive in Russian and Polish), the title in the
+    // form it takes alone.
+    using enum MonthSheet::TodayMark;
+    QTest::newRow("it_IT, today Easter Sunday") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, another month of this year") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"             maggio 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "18                        1    2    3\n"
+           "19    4    5    6    7    8    9   10\n"
+           "20   11   12   13   14   15   16   17\n"
+           "21   18   19   20   21   22   23   24\n"
+           "22   25   26   27   28   29   30   31\n"
+           "\n"
+           "Luna piena: 1 maggio\n"
+           "Ultimo quarto: 9 maggio\n"
+           "Luna nuova: 16 maggio\n"
+           "Primo quarto: 24 maggio\n"
+           "Luna piena: 31 maggio\n"_s;
+    QTest::newRow("de_DE, today Easter Sunday") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"              April 2026\n"
+           "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
+           "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 April\n"
+           "Luna piena: 2 April\n"
+           "Ultimo quarto: 9 April\n"
+           "Luna nuova: 17 April\n"
+           "Primo quarto: 24 April\n"_s;
+    QTest::newRow("de_DE, another month of this year") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"               Mai 2026\n"
+           "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
+           "18                        1    2    3\n"
+           "19    4    5    6    7    8    9   10\n"
+           "20   11   12   13   14   15   16   17\n"
+           "21   18   19   20   21   22   23   24\n"
+           "22   25   26   27   28   29   30   31\n"
+           "\n"
+           "Luna piena: 1 Mai\n"
+           "Ultimo quarto: 9 Mai\n"
+           "Luna nuova: 16 Mai\n"
+           "Primo quarto: 24 Mai\n"
+           "Luna piena: 31 Mai\n"_s;
+    QTest::newRow("ru_RU, today Easter Sunday") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"          апрель 2026\n"
+           "    пн  вт  ср  чт  пт  сб  вс\n"
+           "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
+           "15   6   7   8   9  10  11  12\n"
+           "16  13  14  15  16  17  18  19\n"
+           "17  20  21  22  23  24  25  26\n"
+           "18  27  28  29  30\n"
+           "\n"
+           "* S.Pasqua: 5 апреля\n"
+           "Luna piena: 2 апреля\n"
+           "Ultimo quarto: 9 апреля\n"
+           "Luna nuova: 17 апреля\n"
+           "Primo quarto: 24 апреля\n"_s;
+    QTest::newRow("ru_RU, another month of this year") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"           май 2026\n"
+           "    пн  вт  ср  чт  пт  сб  вс\n"
+           "18                   1   2   3\n"
+           "19   4   5   6   7   8   9  10\n"
+           "20  11  12  13  14  15  16  17\n"
+           "21  18  19  20  21  22  23  24\n"
+           "22  25  26  27  28  29  30  31\n"
+           "\n"
+           "Luna piena: 1 мая\n"
+           "Ultimo quarto: 9 мая\n"
+           "Luna nuova: 16 мая\n"
+           "Primo quarto: 24 мая\n"
+           "Luna piena: 31 мая\n"_s;
+    QTest::newRow("pl_PL, today Easter Sunday") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"                       kwiecień 2026\n"
+           "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
+           "14                       1       2       3       4       \x1b[7m5\x1b[27m*\n"
+           "15       6       7       8       9      10      11      12\n"
+           "16      13      14      15      16      17      18      19\n"
+           "17      20      21      22      23      24      25      26\n"
+           "18      27      28      29      30\n"
+           "\n"
+           "* S.Pasqua: 5 kwietnia\n"
+           "Luna piena: 2 kwietnia\n"
+           "Ultimo quarto: 9 kwietnia\n"
+           "Luna nuova: 17 kwietnia\n"
+           "Primo quarto: 24 kwietnia\n"_s;
+    QTest::newRow("pl_PL, another month of this year") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"                         maj 2026\n"
+           "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
+           "18                                       1       2       3\n"
+           "19       4       5       6       7       8       9      10\n"
+           "20      11      12      13      14      15      16      17\n"
+           "21      18      19      20      21      22      23      24\n"
+           "22      25      26      27      28      29      30      31\n"
+           "\n"
+           "Luna piena: 1 maja\n"
+           "Ultimo quarto: 9 maja\n"
+           "Luna nuova: 16 maja\n"
+           "Primo quarto: 24 maja\n"
+           "Luna piena: 31 maja\n"_s;
+    QTest::newRow("ar_EG, today Easter Sunday") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"                               أبريل 2026\n"
+           "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
+           "14                             1         2         3         4         \x1b[7m5\x1b[27m*\n"
+           "15         6         7         8         9        10        11        12\n"
+           "16        13        14        15        16        17        18        19\n"
+           "17        20        21        22        23        24        25        26\n"
+           "18        27        28        29        30\n"
+           "\n"
+           "* S.Pasqua: 5 أبريل\n"
+           "Luna piena: 2 أبريل\n"
+           "Ultimo quarto: 9 أبريل\n"
+           "Luna nuova: 17 أبريل\n"
+           "Primo quarto: 24 أبريل\n"_s;
+    QTest::newRow("ar_EG, another month of this year") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"                                مايو 2026\n"
+           "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
+           "18                                                 1         2         3\n"
+           "19         4         5         6         7         8         9        10\n"
+           "20        11        12        13        14        15        16        17\n"
+           "21        18        19        20        21        22        23        24\n"
+           "22        25        26        27        28        29        30        31\n"
+           "\n"
+           "Luna piena: 1 مايو\n"
+           "Ultimo quarto: 9 مايو\n"
+           "Luna nuova: 16 مايو\n"
+           "Primo quarto: 24 مايو\n"
+           "Luna piena: 31 مايو\n"_s;
+    QTest::newRow("ja_JP, today Easter Sunday") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"           4月 2026\n"
+           "    月  火  水  木  金  土  日\n"
+           "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
+           "15   6   7   8   9  10  11  12\n"
+           "16  13  14  15  16  17  18  19\n"
+           "17  20  21  22  23  24  25  26\n"
+           "18  27  28  29  30\n"
+           "\n"
+           "* S.Pasqua: 5 4月\n"
+           "Luna piena: 2 4月\n"
+           "Ultimo quarto: 9 4月\n"
+           "Luna nuova: 17 4月\n"
+           "Primo quarto: 24 4月\n"_s;
+    QTest::newRow("ja_JP, another month of this year") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"           5月 2026\n"
+           "    月  火  水  木  金  土  日\n"
+           "18                   1   2   3\n"
+           "19   4   5   6   7   8   9  10\n"
+           "20  11  12  13  14  15  16  17\n"
+           "21  18  19  20  21  22  23  24\n"
+           "22  25  26  27  28  29  30  31\n"
+           "\n"
+           "Luna piena: 1 5月\n"
+           "Ultimo quarto: 9 5月\n"
+           "Luna nuova: 16 5月\n"
+           "Primo quarto: 24 5月\n"
+           "Luna piena: 31 5月\n"_s;
+    QTest::newRow("it_IT, this month by default") << u"it_IT"_s << QDate(2026, 4, 15) << QStringList{u"--mese"_s} << Brackets
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4    5*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14  [15]  16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, today Easter Sunday, brackets") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << Brackets
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4   [5]\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, Easter on the 1st, six rows") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2029-04"_s} << Brackets
+        << u"             aprile 2029\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "13                                  1*\n"
+           "14    2    3    4    5    6    7    8\n"
+           "15    9   10   11   12   13   14   15\n"
+           "16   16   17   18   19   20   21   22\n"
+           "17   23   24   25   26   27   28   29\n"
+           "18   30\n"
+           "\n"
+           "* S.Pasqua: 1 aprile\n"
+           "Ultimo quarto: 6 aprile\n"
+           "Luna nuova: 14 aprile\n"
+           "Primo quarto: 21 aprile\n"
+           "Luna piena: 28 aprile\n"_s;
+    QTest::newRow("it_IT, the same month a year on") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2027-04"_s} << Brackets
+        << u"             aprile 2027\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "13                   1    2    3    4\n"
+           "14    5    6    7    8    9   10   11\n"
+           "15   12   13   14   15   16   17   18\n"
+           "16   19   20   21   22   23   24   25\n"
+           "17   26   27   28   29   30\n"
+           "\n"
+           "Luna nuova: 6 aprile\n"
+           "Primo quarto: 13 aprile\n"
+           "Luna piena: 21 aprile\n"
+           "Ultimo quarto: 28 aprile\n"_s;
+}
+
+// The companion's --mese, every character of it.
+void TestMonthSheet::monthText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, today);
+    QFETCH(QStringList, arguments);
+    QFETCH(MonthSheet::TodayMark, mark);
+    QFETCH(QString, text);
+
+    QCOMPARE(infoOutput(locale, today, arguments, mark), text);
+}
+
+void TestMonthSheet::jsonText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("text");
+
+    // Waning and waxing quarters, a leap day, Easter Sunday, nearly new and
+    // nearly full moons, the ends of the range, and the long date in three
+    // other scripts.
+    QTest::newRow("it_IT, 2005-04-02") << u"it_IT"_s << u"2005-04-02"_s
+        << uR"({"caption":"Settimana Nr:.. 13 dell'anno 2005","date":"2005-04-02","easter":"2005-03-27","illuminated":0.5083,"leap":false,"longDate":"sabato 2 aprile 2005","phase":4.709448948392,"phaseName":"Ultimo quarto","week":13})"_s;
+    QTest::newRow("it_IT, 2004-02-29") << u"it_IT"_s << u"2004-02-29"_s
+        << uR"({"caption":"Settimana Nr:.. 9 dell'anno 2004","date":"2004-02-29","easter":"2004-04-11","illuminated":0.6511,"leap":true,"longDate":"domenica 29 febbraio 2004","phase":1.878093722437,"phaseName":"Primo quarto","week":9})"_s;
+    QTest::newRow("it_IT, 2026-04-05") << u"it_IT"_s << u"2026-04-05"_s
+        << uR"({"caption":"Settimana Nr:.. 14 dell'anno 2026","date":"2026-04-05","easter":"2026-04-05","illuminated":0.9463,"leap":false,"longDate":"domenica 5 aprile 2026","phase":3.520433117729,"phaseName":"Luna piena","week":14})"_s;
+    QTest::newRow("it_IT, 2026-04-17") << u"it_IT"_s << u"2026-04-17"_s
+        << uR"({"caption":"Settimana Nr:.. 16 dell'anno 2026","date":"2026-04-17","easter":"2026-04-05","illuminated":0.0114,"leap":false,"longDate":"venerdì 17 aprile 2026","phase":6.073417594304,"phaseName":"Luna nuova","week":16})"_s;
+    QTest::newRow("it_IT, 2026-04-24") << u"it_IT"_s << u"2026-04-24"_s
+        << uR"({"caption":"Settimana Nr:.. 17 dell'anno 2026","date":"2026-04-24","easter":"2026-04-05","illuminated":0.3654,"leap":false,"longDate":"venerdì 24 aprile 2026","phase":1.279473231794,"phaseName":"Primo quarto","week":17})"_s;
+    QTest::newRow("it_IT, 2026-05-01") << u"it_IT"_s << u"2026-05-01"_s
+        << uR"({"caption":"Settimana Nr:.. 18 dell'anno 2026","date":"2026-05-01","easter":"2026-04-05","illuminated":0.9628,"leap":false,"longDate":"venerdì 1 maggio 2026","phase":2.768714176462,"phaseName":"Luna piena","week":18})"_s;
+    QTest::newRow("it_IT, 9999-12-31") << u"it_IT"_s << u"9999-12-31"_s
+        << uR"({"caption":"Settimana Nr:.. 52 dell'anno 9999","date":"9999-12-31","easter":"9999-03-28","illuminated":0.8424,"leap":false,"longDate":"venerdì 31 dicembre 9999","phase":3.908241358446,"phaseName":"Gibbosa calante","week":52})"_s;
+    QTest::newRow("it_IT, 0001-01-01") << u"it_IT"_s << u"0001-01-01"_s
+        << uR"({"caption":"Settimana Nr:.. 1 dell'anno 1","date":"0001-01-01","easter":"0001-04-01","illuminated":0,"leap":false,"longDate":"lunedì 1 gennaio 0001","phase":6.233073088102,"phaseName":"Luna nuova","week":1})"_s;
+    QTest::newRow("ja_JP, 2026-04-09") << u"ja_JP"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"2026年4月9日木曜日","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+    QTest::newRow("ru_RU, 2026-04-09") << u"ru_RU"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"четверг, 9 апреля 2026 г.","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+    QTest::newRow("ar_EG, 2026-04-09") << u"ar_EG"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"الخميس، ٩ أبريل ٢٠٢٦","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+}
+
+// The companion's --json, every character of it.
+void TestMonthSheet::jsonText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, text);
+
+    QCOMPARE(infoOutput(locale, QDate(2026, 4, 5), {u"--json"_s, date}, MonthSheet::TodayMark::Brackets),
+             text + u'\n');
+}
+
+// Every code point of the C library's character tables takes as many
+// columns as it gives it; those it cannot show (-1: controls, unassigned
+// code points, surrogates) are left to the classes the count documents.
+void TestMonthSheet::everyCodePointAsTheCLibrary()
+{
+    int compared = 0;
+    QStringList differ;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const int expected = wcwidth(wchar_t(c));
+        if (expected < 0)
+            continue;
+        ++compared;
+        const int counted = DisplayWidth::of(c);
+        if (counted != expected)
+            differ << u"U+%1: %2, not %3"_s.arg(uint(c), 4, 16, QChar(u'0')).arg(counted).arg(expected);
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(u"%1 of %2 code points differ: %3"_s.arg(differ.size()).arg(compared)
+                                              .arg(differ.join(u"; "_s))));
+    QVERIFY(compared > 250000);   // the CJK planes are known
+}
+
+QTEST_GUILESS_MAIN(TestMonthSheet)
+#include "tst_monthsheet.moc"
