@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 
-// How many terminal columns a text takes: most characters one, the wide
-// ones of East Asian scripts two, and combining marks, format characters
-// (joiners, direction marks) and controls none, as a terminal shows them.
+// How many terminal columns a text takes, as a terminal shows them (and as
+// the C library's wcwidth counts them): most characters one, the wide ones
+// of East Asian scripts and the emoji shown as pictures two, and combining
+// marks, format characters (joiners, direction marks; not the soft hyphen
+// or the signs written before a number) and controls none.
 namespace DisplayWidth {
 
 // The columns of one code point: 0, 1 or 2.

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "clock/TClockForm.h"
+#include "clock/TimeWords.h"
 #include "dates/DateValue.h"
+#include "dates/SystemClock.h"
+#include "kernel/Accessibility.h"
 #include "kernel/TTimer.h"
 #include "painting/QtCanvasSurface.h"
 #include "shared/FixedClock.h"
@@ -13,6 +16,8 @@
 
 #include <array>
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -156,6 +161,9 @@ private slots:
     void centredAtFirstShowingOnly();
     void pixelsOnScreen();
     void movedHandLeavesNoTrace();
+    void wordsOverADay();
+    void wordsAfterAJump_data();
+    void wordsAfterAJump();
 
 private:
     void setTime(TDateValue now) { m_clock.setNow(now); }
@@ -468,6 +476,71 @@ void TestClockForm::movedHandLeavesNoTrace()
         form.repaintFace();
         QVERIFY2(screenOf(form) == moved, qPrintable(QStringLiteral("second %1").arg(second)));
     }
+}
+
+// The time in words a screen reader reads, at every tick of a whole day from
+// midnight on: the words of the new minute from its first tick, words from
+// the very first tick at 00:00 (where the hour and minute are those the
+// fields start with), and midnight again at the end.
+void TestClockForm::wordsOverADay()
+{
+    constexpr int kDay = 24 * 60 * 60;
+    const auto tickAt = [](int i) {
+        return combineDateTime(encodeDate(2005, 4, 2) + i / kDay,
+                               encodeTime(i % kDay / 3600, i % 3600 / 60, i % 60, 250));
+    };
+    setTime(tickAt(0));
+    TClockForm form;
+    form.TimerClock->setEnabled(false);
+    QVERIFY(Accessibility::hasSpokenText(&form));
+    QCOMPARE(Accessibility::spokenText(&form), u"È mezzanotte"_s);
+
+    // TimeWords has its own table; here the words must follow the ticks.
+    for (int i = 1; i <= kDay; ++i) {
+        setTime(tickAt(i));
+        tick(form);
+        const QString words = TimeWords::say(i % kDay / 3600, i % 3600 / 60);
+        if (Accessibility::spokenText(&form) != words)
+            QFAIL(qPrintable(u"tick %1: '%2', not '%3'"_s.arg(i).arg(Accessibility::spokenText(&form), words)));
+    }
+    QCOMPARE(Accessibility::spokenText(&form), u"È mezzanotte"_s);
+}
+
+void TestClockForm::wordsAfterAJump_data()
+{
+    QTest::addColumn<TDateValue>("start");
+    QTest::addColumn<TDateValue>("jump");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    // Set on or back by whole hours, as a change of time zone does: the
+    // minute stays, only the hour changes.
+    QTest::newRow("on by 3 hours") << at(10, 8, 30) << at(13, 8, 31) << u"Sono le 10 e 8 minuti"_s
+                                   << u"Sono le 13 e 8 minuti"_s;
+    QTest::newRow("back by 1 hour") << at(10, 8, 30) << at(9, 8, 31) << u"Sono le 10 e 8 minuti"_s
+                                    << u"Sono le 9 e 8 minuti"_s;
+    QTest::newRow("midnight to one o'clock") << at(0, 0, 10) << at(1, 0, 11) << u"È mezzanotte"_s
+                                             << u"È l'una"_s;
+    QTest::newRow("midday back to 11") << at(12, 0, 10) << at(11, 0, 11) << u"È mezzogiorno"_s
+                                       << u"Sono le 11"_s;
+    QTest::newRow("over midnight") << at(23, 59, 58) << at(0, 59, 59) + 1 << u"Sono le 23 e 59 minuti"_s
+                                   << u"È mezzanotte e 59 minuti"_s;
+}
+
+void TestClockForm::wordsAfterAJump()
+{
+    QFETCH(TDateValue, start);
+    QFETCH(TDateValue, jump);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    setTime(start);
+    TClockForm form;
+    form.TimerClock->setEnabled(false);
+    QCOMPARE(Accessibility::spokenText(&form), before);
+    setTime(jump);
+    tick(form);
+    QCOMPARE(Accessibility::spokenText(&form), after);
 }
 
 QTEST_MAIN(TestClockForm)

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Each manual page as the build installs it (gzipped) renders through man -l
-# without a warning, and groff and mandoc's checker find nothing in it.
+# without a warning, and groff and mandoc's checker find nothing in it. Its
+# command lines read as typed, and the examples of orvenda-info's page give
+# what the program (ORVENDA_INFO, when set) prints.
 # usage: manpages.sh <page.gz>...
 source "$(dirname "$0")/lib.sh"
 
@@ -26,4 +28,30 @@ for gz in "$@"; do
     for section in NOME SINTESI DESCRIZIONE "VEDERE ANCHE"; do
         check "$name: has the section $section" grep -qx "$section" <<<"$text"
     done
+
+    # Debian's groff shows "-" as "-"; elsewhere it is a hyphen, which a
+    # reader cannot type or paste into a shell. Rendered that way, a hyphen
+    # may stand only inside a word, and never in a program's name: options,
+    # dates and command names must be written "\-". The first and last lines
+    # are the page's header and footer (the page's date).
+    hyphens=$(sed '/^\.TH /a .char - \\[hy]' "$page" | groff -Tutf8 -man -rLL=100n -P-cbu 2>/dev/null)
+    check "$name: options, dates and names are typed with \\-" \
+        sh -c '! sed "1d;\$d" | LC_ALL=C.UTF-8 grep -P "(?<!\\p{L})\\x{2010}|\\x{2010}(?!\\p{L})|orvenda\\x{2010}info" >&2' <<<"$hyphens"
+
+    # Each example: a "$ " command line, then what it prints, up to a blank
+    # line; blanks at the ends of lines are not shown.
+    [ "$name" = orvenda-info.1 ] && [ -n "${ORVENDA_INFO:-}" ] || continue
+    examples=$WORK/examples
+    sed -n '/^ESEMPI$/,/^[^ ]/{/^       /s/^       //p; /^$/p}' <<<"$hyphens" >"$examples"
+    count=0
+    while IFS= read -r line; do
+        [[ $line == '$ '* ]] || continue
+        command=${line#\$ }
+        expected=$(awk -v c="$line" 'found && (/^$/ || /^\$ /) { exit } found { print } $0 == c { found = 1 }' "$examples")
+        seen=$(cd "$WORK" && PATH="$(dirname "$ORVENDA_INFO"):$PATH" env -u LC_ALL -u LC_TIME -u LANGUAGE \
+               sh -c "$command" 2>&1 | sed 's/ *$//') || true   # the last one fails on purpose
+        check "$name: the example '$command' prints what the page shows" test "$seen" = "$expected"
+        count=$((count + 1))
+    done <"$examples"
+    check "$name: has examples" test "$count" -ge 3
 done

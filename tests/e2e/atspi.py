@@ -15,6 +15,25 @@ from atspiclient import Events, application, check, find, keys, press, press_key
 APP_PID = int(sys.argv[1])
 DAYS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
 
+# Every button and text box of the main window, in the tree's order, as the
+# screen reader first meets it: role, name, description and its whole set of
+# states. None has a relation; a text box's text is one run of plain text.
+BUTTON = {"enabled", "focusable", "sensitive", "showing", "visible"}
+TEXT_BOX = BUTTON | {"multi line", "read only"}
+CONTROLS = [
+    ("push button", "Orologio", "Mostra e chiude l'orologio", BUTTON),
+    ("push button", "Anno precedente", "Indietro un anno", BUTTON),
+    ("push button", "Anno seguente", "Avanti di un anno", BUTTON),
+    ("push button", "Mese precedente", "Indietro di un mese", BUTTON),
+    ("push button", "Mese seguente", "Avanti di un mese", BUTTON),
+    ("push button", "Oggi", "Riporta alla data odierna", BUTTON | {"is default"}),
+    ("push button", "Info", "Informazioni importanti", BUTTON),
+    ("push button", "Chiudi", "Chiude il programma", BUTTON),
+    ("text", "Pasqua", "Il giorno della S.Pasqua nell'anno della data scelta", TEXT_BOX),
+    ("text", "Anno bisestile", "Se l'anno della data scelta è bisestile; in rosso quando lo è", TEXT_BOX),
+    ("push button", "E-Mail", "Per inviarmi una E-Mail", BUTTON),
+]
+
 
 def text_of(thing):
     """The whole text a screen reader reads in it, or None without any."""
@@ -22,6 +41,31 @@ def text_of(thing):
         return thing.queryText().getText(0, -1)
     except NotImplementedError:
         return None
+
+
+def states_of(thing):
+    return {pyatspi.stateToString(state) for state in thing.getState().getStates()}
+
+
+def check_controls(main_window):
+    """Each button and text box against CONTROLS, every state, relation and
+    text attribute of it."""
+    controls = pyatspi.findAllDescendants(main_window, lambda o: o.getRoleName() in ("push button", "text"))
+    check("the buttons and text boxes are those of the table, in order",
+          [(c.getRoleName(), c.name) for c in controls] == [row[:2] for row in CONTROLS],
+          [(c.getRoleName(), c.name) for c in controls])
+    for control, (role, name, description, states) in zip(controls, CONTROLS):
+        check(f"'{name}' is described as '{description}'", control.description == description, control.description)
+        check(f"'{name}' has the states of the table", states_of(control) == states, sorted(states_of(control)))
+        relations = [(r.getRelationType(), r.getNTargets()) for r in control.getRelationSet()]
+        check(f"'{name}' has no relation", relations == [], relations)
+        if role != "text":
+            continue
+        text = control.queryText()
+        length = text.characterCount
+        runs = [text.getAttributeRun(offset, False) for offset in (0, length // 2, length - 1)]
+        check(f"'{name}' is one run of plain text", text.getDefaultAttributes() == ""
+              and all(list(run) == [[], 0, length] for run in runs), (text.getDefaultAttributes(), runs))
 
 
 # What a step waits for among the events heard.
@@ -49,6 +93,7 @@ def main():
     check("the main window is a frame named by its week line",
           main_window.getRoleName() == "frame" and main_window.name == "Settimana Nr:.. 13 dell'anno 2005",
           (main_window.getRoleName(), main_window.name))
+    check_controls(main_window)
     grid = find(main_window, "table", "Calendario")
     table = grid.queryTable()
 
@@ -135,6 +180,9 @@ def main():
     keys("alt+o")
     clock = window(app, "Orologio")
     check("the clock says the time in words", text_of(clock) == "Sono le 10 e 8 minuti", text_of(clock))
+    check("the clock's words are one run of plain text",
+          list(clock.queryText().getAttributeRun(3, False)) == [[], 0, len("Sono le 10 e 8 minuti")],
+          clock.queryText().getAttributeRun(3, False))
     check("the clock button is not named like the grid while the clock is shown",
           clock_button.name != grid.name, clock_button.name)
     check("Alt+O is the today button's key while the clock is shown", press_key(today) == "Alt+O",

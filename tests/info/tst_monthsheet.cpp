@@ -3,7 +3,9 @@
 
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
+#include "dates/SystemClock.h"
 #include "info/DisplayWidth.h"
+#include "info/InfoCommand.h"
 #include "info/MonthSheet.h"
 #include "shared/TerminalColumns.h"
 
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cwchar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +44,24 @@ QDate easterSunday(int year)
 const QTimeZone kRome("Europe/Rome");
 const QStringList kQuarterNames{u"Luna nuova"_s, u"Primo quarto"_s, u"Luna piena"_s, u"Ultimo quarto"_s};
 
+// The companion's whole output for its arguments, today being `today` and
+// the forms those of `locale`; the clock and the forms go back afterwards.
+QString infoOutput(const QString &locale, QDate today, const QStringList &arguments, MonthSheet::TodayMark mark)
+{
+    const QLocale before = DateForms::current().locale();
+    DateForms::setCurrent(QLocale(locale));
+    const TDateValue now = encodeDate(today.year(), today.month(), today.day()) + 0.6;   // 14:24
+    SystemClock::setNowSource([now] { return now; });
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = InfoCommand::run(QStringList{u"orvenda-info"_s} + arguments, outStream, errStream, mark);
+    SystemClock::setNowSource({});
+    DateForms::setCurrent(before);
+    return status == 0 && err.isEmpty() ? out : u"status %1: %2"_s.arg(status).arg(err);
+}
+
 } // namespace
 
 // The month as a terminal sheet: its weeks, Easter, the moon's principal
@@ -65,6 +86,11 @@ private slots:
     void columnsAlign();
     void marks_data();
     void marks();
+    void monthText_data();
+    void monthText();
+    void jsonText_data();
+    void jsonText();
+    void everyCodePointAsTheCLibrary();
 };
 
 void TestMonthSheet::initTestCase()
@@ -258,6 +284,9 @@ void TestMonthSheet::columnsAlign_data()
         {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
         {"ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt)},
         {"ja_JP", QLocale(QLocale::Japanese, QLocale::Japan)},
+        // Names of two wide characters; names with combining marks.
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
+        {"hi_IN", QLocale(QLocale::Hindi, QLocale::India)},
     };
     for (const auto &[name, locale] : locales) {
         QTest::addRow("%s, four rows", name) << locale << 2027 << 2;
@@ -339,6 +368,322 @@ void TestMonthSheet::marks()
     for (qsizetype i = 0; i < days.size(); ++i)
         QVERIFY2(QRegularExpression(u"^"_s + days[i] + u", ore ([01][0-9]|2[0-3]):[0-5][0-9]$"_s).match(quarters[i]).hasMatch(),
                  qPrintable(quarters[i]));
+}
+
+void TestMonthSheet::monthText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<MonthSheet::TodayMark>("mark");
+    QTest::addColumn<QString>("text");
+
+    // April 2026: Easter on Sunday the 5th, today on a terminal keeps its
+    // "*". May 2026: the 5th is not today. The notes name the month in the
+    // form a date takes (genitive in Russian and Polish), the title in the
+    // form it takes alone.
+    using enum MonthSheet::TodayMark;
+    QTest::newRow("it_IT, today Easter Sunday") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, another month of this year") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"             maggio 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "18                        1    2    3\n"
+           "19    4    5    6    7    8    9   10\n"
+           "20   11   12   13   14   15   16   17\n"
+           "21   18   19   20   21   22   23   24\n"
+           "22   25   26   27   28   29   30   31\n"
+           "\n"
+           "Luna piena: 1 maggio\n"
+           "Ultimo quarto: 9 maggio\n"
+           "Luna nuova: 16 maggio\n"
+           "Primo quarto: 24 maggio\n"
+           "Luna piena: 31 maggio\n"_s;
+    QTest::newRow("de_DE, today Easter Sunday") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"              April 2026\n"
+           "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
+           "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 April\n"
+           "Luna piena: 2 April\n"
+           "Ultimo quarto: 9 April\n"
+           "Luna nuova: 17 April\n"
+           "Primo quarto: 24 April\n"_s;
+    QTest::newRow("de_DE, another month of this year") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"               Mai 2026\n"
+           "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
+           "18                        1    2    3\n"
+           "19    4    5    6    7    8    9   10\n"
+           "20   11   12   13   14   15   16   17\n"
+           "21   18   19   20   21   22   23   24\n"
+           "22   25   26   27   28   29   30   31\n"
+           "\n"
+           "Luna piena: 1 Mai\n"
+           "Ultimo quarto: 9 Mai\n"
+           "Luna nuova: 16 Mai\n"
+           "Primo quarto: 24 Mai\n"
+           "Luna piena: 31 Mai\n"_s;
+    QTest::newRow("ru_RU, today Easter Sunday") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"          апрель 2026\n"
+           "    пн  вт  ср  чт  пт  сб  вс\n"
+           "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
+           "15   6   7   8   9  10  11  12\n"
+           "16  13  14  15  16  17  18  19\n"
+           "17  20  21  22  23  24  25  26\n"
+           "18  27  28  29  30\n"
+           "\n"
+           "* S.Pasqua: 5 апреля\n"
+           "Luna piena: 2 апреля\n"
+           "Ultimo quarto: 9 апреля\n"
+           "Luna nuova: 17 апреля\n"
+           "Primo quarto: 24 апреля\n"_s;
+    QTest::newRow("ru_RU, another month of this year") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"           май 2026\n"
+           "    пн  вт  ср  чт  пт  сб  вс\n"
+           "18                   1   2   3\n"
+           "19   4   5   6   7   8   9  10\n"
+           "20  11  12  13  14  15  16  17\n"
+           "21  18  19  20  21  22  23  24\n"
+           "22  25  26  27  28  29  30  31\n"
+           "\n"
+           "Luna piena: 1 мая\n"
+           "Ultimo quarto: 9 мая\n"
+           "Luna nuova: 16 мая\n"
+           "Primo quarto: 24 мая\n"
+           "Luna piena: 31 мая\n"_s;
+    QTest::newRow("pl_PL, today Easter Sunday") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"                       kwiecień 2026\n"
+           "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
+           "14                       1       2       3       4       \x1b[7m5\x1b[27m*\n"
+           "15       6       7       8       9      10      11      12\n"
+           "16      13      14      15      16      17      18      19\n"
+           "17      20      21      22      23      24      25      26\n"
+           "18      27      28      29      30\n"
+           "\n"
+           "* S.Pasqua: 5 kwietnia\n"
+           "Luna piena: 2 kwietnia\n"
+           "Ultimo quarto: 9 kwietnia\n"
+           "Luna nuova: 17 kwietnia\n"
+           "Primo quarto: 24 kwietnia\n"_s;
+    QTest::newRow("pl_PL, another month of this year") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"                         maj 2026\n"
+           "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
+           "18                                       1       2       3\n"
+           "19       4       5       6       7       8       9      10\n"
+           "20      11      12      13      14      15      16      17\n"
+           "21      18      19      20      21      22      23      24\n"
+           "22      25      26      27      28      29      30      31\n"
+           "\n"
+           "Luna piena: 1 maja\n"
+           "Ultimo quarto: 9 maja\n"
+           "Luna nuova: 16 maja\n"
+           "Primo quarto: 24 maja\n"
+           "Luna piena: 31 maja\n"_s;
+    QTest::newRow("ar_EG, today Easter Sunday") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"                               أبريل 2026\n"
+           "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
+           "14                             1         2         3         4         \x1b[7m5\x1b[27m*\n"
+           "15         6         7         8         9        10        11        12\n"
+           "16        13        14        15        16        17        18        19\n"
+           "17        20        21        22        23        24        25        26\n"
+           "18        27        28        29        30\n"
+           "\n"
+           "* S.Pasqua: 5 أبريل\n"
+           "Luna piena: 2 أبريل\n"
+           "Ultimo quarto: 9 أبريل\n"
+           "Luna nuova: 17 أبريل\n"
+           "Primo quarto: 24 أبريل\n"_s;
+    QTest::newRow("ar_EG, another month of this year") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"                                مايو 2026\n"
+           "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
+           "18                                                 1         2         3\n"
+           "19         4         5         6         7         8         9        10\n"
+           "20        11        12        13        14        15        16        17\n"
+           "21        18        19        20        21        22        23        24\n"
+           "22        25        26        27        28        29        30        31\n"
+           "\n"
+           "Luna piena: 1 مايو\n"
+           "Ultimo quarto: 9 مايو\n"
+           "Luna nuova: 16 مايو\n"
+           "Primo quarto: 24 مايو\n"
+           "Luna piena: 31 مايو\n"_s;
+    QTest::newRow("ja_JP, today Easter Sunday") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
+        << u"           4月 2026\n"
+           "    月  火  水  木  金  土  日\n"
+           "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
+           "15   6   7   8   9  10  11  12\n"
+           "16  13  14  15  16  17  18  19\n"
+           "17  20  21  22  23  24  25  26\n"
+           "18  27  28  29  30\n"
+           "\n"
+           "* S.Pasqua: 5 4月\n"
+           "Luna piena: 2 4月\n"
+           "Ultimo quarto: 9 4月\n"
+           "Luna nuova: 17 4月\n"
+           "Primo quarto: 24 4月\n"_s;
+    QTest::newRow("ja_JP, another month of this year") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
+        << u"           5月 2026\n"
+           "    月  火  水  木  金  土  日\n"
+           "18                   1   2   3\n"
+           "19   4   5   6   7   8   9  10\n"
+           "20  11  12  13  14  15  16  17\n"
+           "21  18  19  20  21  22  23  24\n"
+           "22  25  26  27  28  29  30  31\n"
+           "\n"
+           "Luna piena: 1 5月\n"
+           "Ultimo quarto: 9 5月\n"
+           "Luna nuova: 16 5月\n"
+           "Primo quarto: 24 5月\n"
+           "Luna piena: 31 5月\n"_s;
+    QTest::newRow("it_IT, this month by default") << u"it_IT"_s << QDate(2026, 4, 15) << QStringList{u"--mese"_s} << Brackets
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4    5*\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14  [15]  16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, today Easter Sunday, brackets") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << Brackets
+        << u"             aprile 2026\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "14              1    2    3    4   [5]\n"
+           "15    6    7    8    9   10   11   12\n"
+           "16   13   14   15   16   17   18   19\n"
+           "17   20   21   22   23   24   25   26\n"
+           "18   27   28   29   30\n"
+           "\n"
+           "* S.Pasqua: 5 aprile\n"
+           "Luna piena: 2 aprile\n"
+           "Ultimo quarto: 9 aprile\n"
+           "Luna nuova: 17 aprile\n"
+           "Primo quarto: 24 aprile\n"_s;
+    QTest::newRow("it_IT, Easter on the 1st, six rows") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2029-04"_s} << Brackets
+        << u"             aprile 2029\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "13                                  1*\n"
+           "14    2    3    4    5    6    7    8\n"
+           "15    9   10   11   12   13   14   15\n"
+           "16   16   17   18   19   20   21   22\n"
+           "17   23   24   25   26   27   28   29\n"
+           "18   30\n"
+           "\n"
+           "* S.Pasqua: 1 aprile\n"
+           "Ultimo quarto: 6 aprile\n"
+           "Luna nuova: 14 aprile\n"
+           "Primo quarto: 21 aprile\n"
+           "Luna piena: 28 aprile\n"_s;
+    QTest::newRow("it_IT, the same month a year on") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2027-04"_s} << Brackets
+        << u"             aprile 2027\n"
+           "    lun  mar  mer  gio  ven  sab  dom\n"
+           "13                   1    2    3    4\n"
+           "14    5    6    7    8    9   10   11\n"
+           "15   12   13   14   15   16   17   18\n"
+           "16   19   20   21   22   23   24   25\n"
+           "17   26   27   28   29   30\n"
+           "\n"
+           "Luna nuova: 6 aprile\n"
+           "Primo quarto: 13 aprile\n"
+           "Luna piena: 21 aprile\n"
+           "Ultimo quarto: 28 aprile\n"_s;
+}
+
+// The companion's --mese, every character of it.
+void TestMonthSheet::monthText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, today);
+    QFETCH(QStringList, arguments);
+    QFETCH(MonthSheet::TodayMark, mark);
+    QFETCH(QString, text);
+
+    QCOMPARE(infoOutput(locale, today, arguments, mark), text);
+}
+
+void TestMonthSheet::jsonText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("text");
+
+    // Waning and waxing quarters, a leap day, Easter Sunday, nearly new and
+    // nearly full moons, the ends of the range, and the long date in three
+    // other scripts.
+    QTest::newRow("it_IT, 2005-04-02") << u"it_IT"_s << u"2005-04-02"_s
+        << uR"({"caption":"Settimana Nr:.. 13 dell'anno 2005","date":"2005-04-02","easter":"2005-03-27","illuminated":0.5083,"leap":false,"longDate":"sabato 2 aprile 2005","phase":4.709448948392,"phaseName":"Ultimo quarto","week":13})"_s;
+    QTest::newRow("it_IT, 2004-02-29") << u"it_IT"_s << u"2004-02-29"_s
+        << uR"({"caption":"Settimana Nr:.. 9 dell'anno 2004","date":"2004-02-29","easter":"2004-04-11","illuminated":0.6511,"leap":true,"longDate":"domenica 29 febbraio 2004","phase":1.878093722437,"phaseName":"Primo quarto","week":9})"_s;
+    QTest::newRow("it_IT, 2026-04-05") << u"it_IT"_s << u"2026-04-05"_s
+        << uR"({"caption":"Settimana Nr:.. 14 dell'anno 2026","date":"2026-04-05","easter":"2026-04-05","illuminated":0.9463,"leap":false,"longDate":"domenica 5 aprile 2026","phase":3.520433117729,"phaseName":"Luna piena","week":14})"_s;
+    QTest::newRow("it_IT, 2026-04-17") << u"it_IT"_s << u"2026-04-17"_s
+        << uR"({"caption":"Settimana Nr:.. 16 dell'anno 2026","date":"2026-04-17","easter":"2026-04-05","illuminated":0.0114,"leap":false,"longDate":"venerdì 17 aprile 2026","phase":6.073417594304,"phaseName":"Luna nuova","week":16})"_s;
+    QTest::newRow("it_IT, 2026-04-24") << u"it_IT"_s << u"2026-04-24"_s
+        << uR"({"caption":"Settimana Nr:.. 17 dell'anno 2026","date":"2026-04-24","easter":"2026-04-05","illuminated":0.3654,"leap":false,"longDate":"venerdì 24 aprile 2026","phase":1.279473231794,"phaseName":"Primo quarto","week":17})"_s;
+    QTest::newRow("it_IT, 2026-05-01") << u"it_IT"_s << u"2026-05-01"_s
+        << uR"({"caption":"Settimana Nr:.. 18 dell'anno 2026","date":"2026-05-01","easter":"2026-04-05","illuminated":0.9628,"leap":false,"longDate":"venerdì 1 maggio 2026","phase":2.768714176462,"phaseName":"Luna piena","week":18})"_s;
+    QTest::newRow("it_IT, 9999-12-31") << u"it_IT"_s << u"9999-12-31"_s
+        << uR"({"caption":"Settimana Nr:.. 52 dell'anno 9999","date":"9999-12-31","easter":"9999-03-28","illuminated":0.8424,"leap":false,"longDate":"venerdì 31 dicembre 9999","phase":3.908241358446,"phaseName":"Gibbosa calante","week":52})"_s;
+    QTest::newRow("it_IT, 0001-01-01") << u"it_IT"_s << u"0001-01-01"_s
+        << uR"({"caption":"Settimana Nr:.. 1 dell'anno 1","date":"0001-01-01","easter":"0001-04-01","illuminated":0,"leap":false,"longDate":"lunedì 1 gennaio 0001","phase":6.233073088102,"phaseName":"Luna nuova","week":1})"_s;
+    QTest::newRow("ja_JP, 2026-04-09") << u"ja_JP"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"2026年4月9日木曜日","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+    QTest::newRow("ru_RU, 2026-04-09") << u"ru_RU"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"четверг, 9 апреля 2026 г.","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+    QTest::newRow("ar_EG, 2026-04-09") << u"ar_EG"_s << u"2026-04-09"_s
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"الخميس، ٩ أبريل ٢٠٢٦","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+}
+
+// The companion's --json, every character of it.
+void TestMonthSheet::jsonText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, text);
+
+    QCOMPARE(infoOutput(locale, QDate(2026, 4, 5), {u"--json"_s, date}, MonthSheet::TodayMark::Brackets),
+             text + u'\n');
+}
+
+// Every code point of the C library's character tables takes as many
+// columns as it gives it; those it cannot show (-1: controls, unassigned
+// code points, surrogates) are left to the classes the count documents.
+void TestMonthSheet::everyCodePointAsTheCLibrary()
+{
+    int compared = 0;
+    QStringList differ;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const int expected = wcwidth(wchar_t(c));
+        if (expected < 0)
+            continue;
+        ++compared;
+        const int counted = DisplayWidth::of(c);
+        if (counted != expected)
+            differ << u"U+%1: %2, not %3"_s.arg(uint(c), 4, 16, QChar(u'0')).arg(counted).arg(expected);
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(u"%1 of %2 code points differ: %3"_s.arg(differ.size()).arg(compared)
+                                              .arg(differ.join(u"; "_s))));
+    QVERIFY(compared > 250000);   // the CJK planes are known
 }
 
 QTEST_GUILESS_MAIN(TestMonthSheet)

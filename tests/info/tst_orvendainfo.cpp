@@ -130,6 +130,8 @@ private slots:
     void helpAndVersion();
     void badInput_data();
     void badInput();
+    void errorLines_data();
+    void errorLines();
     void monthSheet_data();
     void monthSheet();
     void todayMarked_data();
@@ -390,12 +392,38 @@ void TestOrvendaInfo::badInput()
     QFETCH(QString, reason);
 
     const Outcome run = runInfo(arguments);
-    QCOMPARE(run.status, InfoCommand::kUsageError);
+    QCOMPARE(run.status, 2);   // as the manual page says
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(u"orvenda-info: "_s), qPrintable(run.err));
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n'), 1);
     QVERIFY(run.err.endsWith(u'\n'));
+}
+
+void TestOrvendaInfo::errorLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("a control character shown as '?'") << QStringList{u"2005-04-02\u0001x"_s}
+        << u"orvenda-info: data non valida '2005-04-02?x': la forma è AAAA-MM-GG\n"_s;
+    QTest::newRow("a line break shown as '?'") << QStringList{u"--mese"_s, u"2026\n04"_s}
+        << u"orvenda-info: mese non valido '2026?04': la forma è AAAA-MM\n"_s;
+    QTest::newRow("two dates counted") << QStringList{u"2005-04-02"_s, u"2005"_s}
+        << u"orvenda-info: una data sola, non 2 (vedi orvenda-info --help)\n"_s;
+    QTest::newRow("three months counted") << QStringList{u"--mese"_s, u"2026-01"_s, u"2026-02"_s, u"2026-03"_s}
+        << u"orvenda-info: un mese solo, non 3 (vedi orvenda-info --help)\n"_s;
+}
+
+// The error line, every character of it.
+void TestOrvendaInfo::errorLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+
+    const Outcome run = runInfo(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, line);
 }
 
 void TestOrvendaInfo::monthSheet_data()

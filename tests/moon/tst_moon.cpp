@@ -3,6 +3,7 @@
 
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
+#include "moon/MoonDisc.h"
 #include "moon/MoonPhase.h"
 #include "moon/TMoon.h"
 #include "shared/FixedSettings.h"
@@ -11,11 +12,15 @@
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(std::vector<RecordedFigure>)
 
@@ -34,6 +39,104 @@ const long double kHalfPi = std::ldexp(static_cast<long double>(0xC90FDAA22168C2
 const long double kPi = std::ldexp(static_cast<long double>(0xC90FDAA22168C235ULL), -62);
 const long double kThreeHalvesPi = std::ldexp(static_cast<long double>(0x96CBE3F9990E91A8ULL), -61);
 const long double kTwoPi = std::ldexp(static_cast<long double>(0xC90FDAA22168C235ULL), -61);
+
+// The lit share of the disc worked out in closed form, apart from MoonDisc's
+// slices. Every figure spans the disc's full height, and the ellipses share
+// its vertical half-axis h, so on the row at height v each edge stands at
+// p + q s, s = sqrt(1 - (v / h)^2) in [0, 1], from the terminator's centre
+// column c: the disc from delta - a s to delta + a s (delta = cx - c, 0 or
+// 1/2), the terminator from -k s to k s, the dark half-disc rectangles up to
+// 0 or from 1. The lit length of a row is then piecewise linear in s, and
+// each piece integrates over the rows exactly:
+//     int (alpha + beta s) dv = 2 h (alpha w + beta (w sqrt(1 - w^2) + asin w) / 2)
+// over |v| <= h w, the second term a quarter circle's area.
+class ClosedFormMoon
+{
+public:
+    ClosedFormMoon(int width, int height, int border, long double phase)
+        : m_a((width - 2.0 * border) / 2)
+        , m_h((height - 2.0 * border) / 2)
+    {
+        const int r = (width - 2 * border) / 2;   // whole columns, toward zero
+        m_delta = width / 2.0 - (border + r);
+        // Ties to even, the rounding mode in force (no tie is met below).
+        m_k = std::abs(std::nearbyint(double(std::cos(phase)) * r));
+        m_kind = phase < kHalfPi ? 0 : phase < kPi ? 1 : phase < kThreeHalvesPi ? 2 : 3;
+    }
+
+    double litShare() const
+    {
+        // Every s where two edges meet bounds a piece.
+        const std::array<std::pair<double, double>, 6> edges{{
+            {m_delta, -m_a}, {m_delta, m_a}, {0, m_k}, {0, -m_k}, {0, 0}, {1, 0}}};
+        std::vector<double> cuts{0, 1};
+        for (const auto &[p1, q1] : edges) {
+            for (const auto &[p2, q2] : edges) {
+                if (q1 != q2) {
+                    const double s = (p2 - p1) / (q1 - q2);
+                    if (s > 0 && s < 1)
+                        cuts.push_back(s);
+                }
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        double lit = 0;
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            const double s1 = cuts[i - 1];
+            const double s2 = cuts[i];
+            if (s2 <= s1)
+                continue;
+            // Linear on the piece: two of its points give it.
+            const double u1 = s1 + (s2 - s1) / 3;
+            const double u2 = s1 + 2 * (s2 - s1) / 3;
+            const double beta = (litLength(u2) - litLength(u1)) / (u2 - u1);
+            const double alpha = litLength(u1) - beta * u1;
+            lit += rows(s2, alpha, beta) - rows(s1, alpha, beta);
+        }
+        return lit / (std::numbers::pi * m_a * m_h);
+    }
+
+private:
+    // The rows where s <= s0 lie at |v| >= h w0, w0 = sqrt(1 - s0^2); this is
+    // the integral over those rows, as a function that grows with s0.
+    double rows(double s0, double alpha, double beta) const
+    {
+        const double w = std::sqrt(std::max(0.0, 1 - s0 * s0));
+        const double quarter = (w * std::sqrt(1 - w * w) + std::asin(w)) / 2;
+        return 2 * m_h * (alpha * (1 - w) + beta * (std::numbers::pi / 4 - quarter));
+    }
+
+    static double overlap(double l1, double r1, double l2, double r2)
+    {
+        return std::max(0.0, std::min(r1, r2) - std::max(l1, l2));
+    }
+
+    // The lit length of the row at s: the disc less what the dark figures
+    // cover, plus what a lit terminator takes back, the last figure winning.
+    double litLength(double s) const
+    {
+        const double left = m_delta - m_a * s;
+        const double right = m_delta + m_a * s;
+        const double t = m_k * s;
+        constexpr double kFar = 1e9;
+        switch (m_kind) {
+        case 0:   // dark half to 0, dark terminator: lit right of the terminator
+            return overlap(left, right, t, kFar);
+        case 1:   // dark half to 0, lit terminator over it
+            return overlap(left, right, -t, kFar);
+        case 2:   // dark half from 1, lit terminator over it
+            return overlap(left, right, -kFar, std::max(1.0, t));
+        default:  // dark half from 1, dark terminator
+            return overlap(left, right, -kFar, -t) + overlap(left, right, t, std::max(t, 1.0));
+        }
+    }
+
+    double m_a;
+    double m_h;
+    double m_delta = 0;
+    double m_k = 0;
+    int m_kind = 0;
+};
 
 bool near12(long double actual, long double expected)
 {
@@ -180,6 +283,9 @@ private slots:
     void phaseThatCannotBeReduced();
     void failureInARealPaint();
     void extremeBorders();
+
+    void litShareInClosedForm_data();
+    void litShareInClosedForm();
 
 private:
     std::optional<FixedSettings> m_settings;
@@ -702,6 +808,42 @@ void TestMoon::extremeBorders()
         QVERIFY(!image.isNull());
     }
     QVERIFY(m_settings->errors().isEmpty());
+}
+
+void TestMoon::litShareInClosedForm_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("border");
+
+    QTest::newRow("the window's moon, odd width") << 81 << 73 << 2;
+    QTest::newRow("even width, no border") << 60 << 60 << 0;
+    QTest::newRow("wide, thick border") << 100 << 41 << 5;
+    QTest::newRow("small") << 17 << 15 << 1;
+}
+
+// The lit share against the closed form over a whole lunation, every
+// 1/360 of a turn, and at phases below zero (read as a waxing crescent).
+void TestMoon::litShareInClosedForm()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, border);
+
+    const MoonDisc::Layout layout{width, height, border, kSky, kMoon};
+    std::vector<long double> phases{-0.3L, -2.0L, -4.0L, -6.0L};
+    for (int i = 0; i < 720; ++i)
+        phases.push_back((i + 0.25L) * kTwoPi / 720);
+    double worst = 0;
+    for (const long double phase : phases) {
+        const double expected = ClosedFormMoon(width, height, border, phase).litShare();
+        const double measured = MoonDisc::litFraction(layout, phase);
+        worst = std::max(worst, std::abs(measured - expected));
+        if (std::abs(measured - expected) > 1e-4)
+            QFAIL(qPrintable(QStringLiteral("phase %1: %2, in closed form %3")
+                                 .arg(double(phase), 0, 'g', 17).arg(measured, 0, 'g', 9).arg(expected, 0, 'g', 9)));
+    }
+    qInfo("largest difference %.3g", worst);
 }
 
 QTEST_MAIN(TestMoon)
