@@ -5,8 +5,10 @@
 
 #include "CalendarRules.h"
 #include "DisplayTexts.h"
+#include "Follow.h"
 #include "MoonDisc.h"
 #include "MoonPhase.h"
+#include "StatusLine.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
 
@@ -18,6 +20,8 @@
 
 #include <charconv>
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +58,8 @@ QString helpText()
     return u"Uso: orvenda-info [DATA]\n"
            "     orvenda-info --mese [MESE]\n"
            "     orvenda-info --json [DATA]\n"
+           "     orvenda-info --barra [DATA]\n"
+           "     orvenda-info --barra --segui | --json --segui\n"
            "\n"
            "Scrive, una per riga, le indicazioni che la finestra di Orvenda mostra\n"
            "per DATA: la settimana nel titolo, la data estesa, la S.Pasqua, l'anno\n"
@@ -76,9 +82,25 @@ QString helpText()
            "disegna a mezzanotte, da 0 a 1, misurata sulle aree delle figure\n"
            "disegnate (rettangoli ed ellissi ideali, non i pixel).\n"
            "\n"
+           "Con --barra scrive per DATA la riga JSON che legge il modulo custom di\n"
+           "waybar con \"return-type\": \"json\": text (la data breve con la\n"
+           "settimana), tooltip (il mese come con --mese, in markup Pango, oggi in\n"
+           "grassetto), class (\"festa\" nei giorni festivi, \"pasqua\" a Pasqua),\n"
+           "percentage (la parte illuminata della luna, in percento) e alt (la\n"
+           "fase in parole).\n"
+           "\n"
+           "Con --segui, insieme a --barra o a --json e senza DATA, resta in\n"
+           "esecuzione: scrive la riga di oggi subito, poi di nuovo a ogni\n"
+           "mezzanotte locale e subito dopo che l'orologio di sistema è stato\n"
+           "cambiato o il computer esce dalla sospensione; nel frattempo dorme.\n"
+           "Segue un nuovo fuso orario dalla riga successiva. Finisce con 0 quando\n"
+           "chi legge chiude l'uscita, o con SIGTERM o SIGINT.\n"
+           "\n"
            "Opzioni:\n"
            "  --mese         il calendario di un mese\n"
            "  --json         i dati di una data in JSON\n"
+           "  --barra        la riga per una barra di stato (waybar)\n"
+           "  --segui        resta attivo e riscrive la riga a ogni nuovo giorno\n"
            "  -h, --help     mostra questo aiuto\n"
            "  -v, --version  mostra la versione\n"
            "\n"
@@ -189,10 +211,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
     const QCommandLineOption month(u"mese"_s);
     const QCommandLineOption json(u"json"_s);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(month);
-    parser.addOption(json);
+    const QCommandLineOption bar(u"barra"_s);
+    const QCommandLineOption follow(u"segui"_s);
+    parser.addOptions({help, version, month, json, bar, follow});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // The parser gives the name alone; show it as it would be typed.
@@ -214,15 +235,37 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         return 0;
     }
 
-    for (const QString &name : {u"mese"_s, u"json"_s}) {
+    const QStringList forms{u"mese"_s, u"json"_s, u"barra"_s};
+    for (const QString &name : forms + QStringList{u"segui"_s}) {
         if (parser.optionNames().count(name) > 1)
             return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
     }
-    if (parser.isSet(month) && parser.isSet(json))
-        return fail(u"--mese e --json non vanno insieme (vedi orvenda-info --help)"_s);
+    QStringList chosen;
+    for (const QString &name : forms) {
+        if (parser.isSet(name))
+            chosen << name;
+    }
+    if (chosen.size() > 1)
+        return fail(u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(chosen[0], chosen[1]));
 
-    const auto today = static_cast<TDateValue>(wholeDays(SystemClock::now()));
     const QStringList given = parser.positionalArguments();
+    if (parser.isSet(follow)) {
+        if (!parser.isSet(json) && !parser.isSet(bar))
+            return fail(u"--segui va con --barra o con --json (vedi orvenda-info --help)"_s);
+        if (!given.isEmpty())
+            return fail(u"--segui segue la data di oggi e non ne prende una (vedi orvenda-info --help)"_s);
+        const bool asBar = parser.isSet(bar);
+        // The loop writes to the descriptor itself, to see its reader go away.
+        return Follow([asBar](TDateValue now) {
+                   const QJsonObject line = asBar ? StatusLine::at(now).json()
+                                                  : facts(static_cast<TDateValue>(wholeDays(now)));
+                   return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+               })
+            .run(STDOUT_FILENO);
+    }
+
+    const TDateValue now = SystemClock::now();
+    const auto today = static_cast<TDateValue>(wholeDays(now));
     if (parser.isSet(month)) {
         if (given.size() > 1)
             return fail(u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
@@ -251,8 +294,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
             return fail(*why);
         date = std::get<TDateValue>(read);
     }
-    if (parser.isSet(json)) {
-        out << QString::fromUtf8(QJsonDocument(facts(date)).toJson(QJsonDocument::Compact)) << u'\n';
+    if (parser.isSet(json) || parser.isSet(bar)) {
+        // Without a date, the bar's next quarter counts from this moment.
+        const QJsonObject line = parser.isSet(json) ? facts(date) : StatusLine::at(given.isEmpty() ? now : date).json();
+        out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << u'\n';
     } else {
         for (const QString &line : report(date))
             out << line << u'\n';

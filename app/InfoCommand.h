@@ -20,13 +20,16 @@ class QTextStream;
 //     orvenda-info [DATE]          DATE as YYYY-MM-DD, today without it
 //     orvenda-info --mese [MONTH]  MONTH as YYYY-MM, this month without it
 //     orvenda-info --json [DATE]
+//     orvenda-info --barra [DATE]
+//     orvenda-info --barra --segui | --json --segui
 //
 // The first prints, one per line, what the window shows after its grid has
 // moved to DATE: the caption, the long date of Panel1, the Easter line of
 // Memo1, the two lines of Memo2 (in the update's wording) and "phase=" with
 // the moon's phase at midnight of DATE to 12 decimals. --mese prints the
 // month as a sheet (MonthSheet); --json the facts of DATE as one JSON object
-// on one line. Status 0. --help and --version print their text, status 0.
+// on one line; --barra the line of a status bar (StatusLine). --segui keeps
+// writing today's --barra or --json line as the day changes (Follow). Status 0. --help and --version print their text, status 0.
 // Any bad argument gets one line on standard error, "orvenda-info: ...", and
 // status 2, with nothing on standard output.
 namespace InfoCommand {
@@ -61,7 +64,9 @@ QStringList report(TDateValue date);
 QJsonObject facts(TDateValue date);
 
 // The whole command: arguments as main() got them, the program's name first;
-// mark says how --mese sets today apart. Returns the exit status.
+// mark says how --mese sets today apart. Returns the exit status. --segui
+// writes to the standard output's descriptor itself, not to out, so as to see
+// its reader go away, and returns only when it ends.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
         MonthSheet::TodayMark mark = MonthSheet::TodayMark::Brackets);
 
