@@ -4,10 +4,13 @@
 #include "StatusLine.h"
 
 #include "CalendarRules.h"
+#include "Holidays.h"
 #include "InfoCommand.h"
 #include "MonthSheet.h"
+#include "MoonQuarters.h"
 #include "dates/DateForms.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <cmath>
@@ -40,6 +43,21 @@ QString monthMarkup(TDateValue day)
     return u"<span font_family=\"monospace\">"_s + sheet + u"</span>"_s;
 }
 
+// "Luna piena: 24 dicembre, ore 02:28": the sky's next quarter from a local
+// moment, at its local date and time.
+QString nextQuarterLine(TDateValue moment)
+{
+    const DateParts d = decodeDate(moment);
+    const TimeParts t = decodeTime(moment);
+    const QDateTime local(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), Qt::LocalTime);
+    const MoonQuarters::Quarter next = MoonQuarters::firstAtOrAfter(local.toUTC());
+    const QDateTime at = next.at.toLocalTime();
+    return u"%1: %2 %3, ore %4"_s.arg(MoonQuarters::name(next.kind))
+        .arg(at.date().day())
+        .arg(DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat))
+        .arg(at.time().toString(u"HH:mm"_s));
+}
+
 } // namespace
 
 StatusLine StatusLine::at(TDateValue moment)
@@ -54,9 +72,12 @@ StatusLine StatusLine::at(TDateValue moment)
                             .arg(d.day)
                             .arg(forms.locale().monthName(d.month, QLocale::ShortFormat))
                             .arg(WeekOfYear(day)));
-    line.tooltip = monthMarkup(day);
+    line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment));
+    // Easter Sunday is a Sunday, festive as such, and no law lists it.
     if (day == EasterDate(d.year))
         line.cssClass = u"pasqua"_s;
+    else if (!HolidayName(day).isEmpty())
+        line.cssClass = u"festa"_s;
     // The same share as --json's "illuminated", so that the two agree.
     line.percentage = int(std::lround(facts.value(u"illuminated"_s).toDouble() * 100));
     line.alt = facts.value(u"phaseName"_s).toString();   // a key for format-icons, not markup

@@ -6,6 +6,7 @@
 #include "StatusLine.h"
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
+#include "shared/TimeZoneGuard.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -99,6 +100,8 @@ private slots:
     void tooltipEveryDay_data();
     void tooltipEveryDay();
     void timeOfDayIgnored();
+    void nextQuarter_data();
+    void nextQuarter();
 };
 
 void TestStatusLine::fields_data()
@@ -112,7 +115,9 @@ void TestStatusLine::fields_data()
     QTest::newRow("a plain Tuesday") << QDate(2026, 12, 15) << u"mar 15 dic · sett. 51"_s << QString();
     QTest::newRow("Easter Sunday 2026") << QDate(2026, 4, 5) << u"dom 5 apr · sett. 14"_s << u"pasqua"_s;
     QTest::newRow("Easter Sunday 2005") << QDate(2005, 3, 27) << u"dom 27 mar · sett. 12"_s << u"pasqua"_s;
-    QTest::newRow("Easter Monday 2026") << QDate(2026, 4, 6) << u"lun 6 apr · sett. 15"_s << QString();
+    QTest::newRow("Easter Monday 2026") << QDate(2026, 4, 6) << u"lun 6 apr · sett. 15"_s << u"festa"_s;
+    QTest::newRow("Christmas 2026") << QDate(2026, 12, 25) << u"ven 25 dic · sett. 52"_s << u"festa"_s;
+    QTest::newRow("Republic Day 2026") << QDate(2026, 6, 2) << u"mar 2 giu · sett. 23"_s << u"festa"_s;
     QTest::newRow("31 December 2026, ISO week 53") << QDate(2026, 12, 31) << u"gio 31 dic · sett. 1"_s << QString();
     QTest::newRow("31 December 2020, ISO week 53") << QDate(2020, 12, 31) << u"gio 31 dic · sett. 1"_s << QString();
     QTest::newRow("1 January 0001, a Monday") << QDate(1, 1, 1) << u"lun 1 gen · sett. 1"_s << QString();
@@ -143,7 +148,7 @@ void TestStatusLine::fields()
     const Markup tooltip = readMarkup(line.tooltip);
     QCOMPARE(tooltip.spans, QStringList{u"monospace"_s});
     QCOMPARE(tooltip.bold, QStringList{QString::number(date.day())});
-    QCOMPARE(tooltip.text, sheetText(date));
+    QCOMPARE(tooltip.text.section(u"\n\n"_s, 0, -2), sheetText(date));
 
     QJsonParseError error{};
     const QJsonDocument document =
@@ -187,7 +192,8 @@ void TestStatusLine::tooltipEveryDay()
         QVERIFY2(!tooltip.elements.isEmpty(), qPrintable(date.toString(Qt::ISODate)));
         QCOMPARE(tooltip.elements, (QStringList{u"span"_s, u"b"_s}));
         QCOMPARE(tooltip.bold, QStringList{QString::number(date.day())});
-        QCOMPARE(tooltip.text, sheetText(date));
+        QCOMPARE(tooltip.text.section(u"\n\n"_s, 0, -2), sheetText(date));
+        QVERIFY(tooltip.text.section(u"\n\n"_s, -1).contains(u", ore "_s));
         QVERIFY(!readMarkup(line.text).text.isEmpty());
     }
     DateForms::setCurrent(kItalian);
@@ -204,6 +210,34 @@ void TestStatusLine::timeOfDayIgnored()
     QCOMPARE(late.percentage, midnight.percentage);
     QCOMPARE(late.alt, midnight.alt);
     QCOMPARE(late.cssClass, midnight.cssClass);
+}
+
+void TestStatusLine::nextQuarter_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("line");
+
+    // The full moon of 24 December 2026, 01:28 UT, as the almanacs give it,
+    // seen from three zones at noon on the 20th.
+    QTest::newRow("Rome, winter time") << QByteArray("Europe/Rome") << QTime(12, 0)
+                                       << u"Luna piena: 24 dicembre, ore 02:28"_s;
+    QTest::newRow("UTC") << QByteArray("UTC") << QTime(12, 0) << u"Luna piena: 24 dicembre, ore 01:28"_s;
+    QTest::newRow("New York, the day before") << QByteArray("America/New_York") << QTime(12, 0)
+                                              << u"Luna piena: 23 dicembre, ore 20:28"_s;
+}
+
+// The last line of the tool-tip: the sky's next quarter at the local date and
+// time of the zone in force.
+void TestStatusLine::nextQuarter()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QTime, time);
+    QFETCH(QString, line);
+
+    const TimeZoneGuard guard(zone.constData());
+    const TDateValue moment = combineDateTime(encodeDate(2026, 12, 20), encodeTime(time.hour(), time.minute(), 0, 0));
+    QCOMPARE(readMarkup(StatusLine::at(moment).tooltip).text.section(u'\n', -1), line);
 }
 
 QTEST_GUILESS_MAIN(TestStatusLine)
