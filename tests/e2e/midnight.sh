@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenda developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# `orvenda-info --segui` across a local midnight, as a status bar runs it:
+# started 3 s before midnight in Rome, it writes today's line at once, the
+# next day's line within 2 s after midnight, then nothing for the next 10 s,
+# and its process wakes only a handful of times meanwhile. It ends with
+# status 0 on SIGTERM and when the bar closes the pipe.
+#
+# The clock is libfaketime's, started at 23:59:57 and running at the real
+# pace. The program's one timer is an absolute CLOCK_REALTIME timerfd;
+# libfaketime wraps timerfd_settime() too and moves an absolute deadline by
+# the same offset as the clock it fakes, so the kernel's timer expires at the
+# real moment the faked clock reaches midnight. The kernel's own clock is
+# never set, so what the timer does when the clock is set (it is cancelled
+# and the line written at once) is not tried here: that needs a machine of
+# its own.
+source "$(dirname "$0")/lib.sh"
+
+INFO=${ORVENDA_INFO:?path of the built orvenda-info}
+FAKETIME_LIB=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
+LEAD=3
+JSON_PID=
+
+stop_json() { [ -n "$JSON_PID" ] && kill "$JSON_PID" 2>/dev/null || true; cleanup; }
+trap stop_json EXIT
+
+# follow <output file> <option>: `orvenda-info <option> --segui` on the faked
+# clock, in Rome, in Italian.
+follow() {
+    LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome FAKETIME="@2026-12-15 23:59:5$((10 - LEAD))" \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$FAKETIME_LIB "$INFO" "$2" --segui >"$1" 2>>"$WORK/app.log" &
+}
+
+now() { date +%s.%N; }
+
+# wait_lines <file> <count> <seconds>: waits until the file holds that many
+# lines; fails after the seconds.
+wait_lines() {
+    local until
+    until=$(awk -v t="$(now)" -v s="$3" 'BEGIN { printf "%.3f", t + s }')
+    while [ "$(wc -l <"$1")" -lt "$2" ]; do
+        awk -v t="$(now)" -v u="$until" 'BEGIN { exit !(t > u) }' && fail "$1 has not $2 lines after $3 s"
+        sleep 0.05
+    done
+}
+
+# Voluntary context switches of every thread of a process: each is a sleep
+# that ended, a wake-up.
+wakeups() {
+    cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
+
+field() { python3 -c 'import json, sys; print(json.loads(sys.stdin.readline())[sys.argv[1]])' "$1"; }
+
+started=$(now)
+follow "$WORK/bar.txt" --barra
+APP_PID=$!
+follow "$WORK/json.txt" --json
+JSON_PID=$!
+
+wait_lines "$WORK/bar.txt" 1 "$LEAD"
+before=$(wakeups "$APP_PID")
+check "today's line at once" test "$(head -n 1 "$WORK/bar.txt" | field text)" = "mar 15 dic · sett. 51"
+wait_lines "$WORK/json.txt" 1 "$LEAD"
+check "today's JSON at once" test "$(head -n 1 "$WORK/json.txt" | field date)" = "2026-12-15"
+
+# Midnight comes at least LEAD s after the start: a line seen before LEAD + 2 s
+# came at most 2 s after it.
+wait_lines "$WORK/bar.txt" 2 $((LEAD + 2))
+appeared=$(now)
+echo "ok: the second line, $(awk -v a="$started" -v b="$appeared" 'BEGIN { printf "%.2f", b - a }') s after the start"
+check "the second line is the next day's" test "$(sed -n 2p "$WORK/bar.txt" | field text)" = "mer 16 dic · sett. 51"
+wait_lines "$WORK/json.txt" 2 $((LEAD + 2))
+check "the second JSON line is the next day's" test "$(sed -n 2p "$WORK/json.txt" | field date)" = "2026-12-16"
+
+# The requirement itself is a stretch of time: nothing more for 10 s.
+sleep 10
+check "no other line in the 10 s after" test "$(wc -l <"$WORK/bar.txt")" = 2
+check "no other JSON line in the 10 s after" test "$(wc -l <"$WORK/json.txt")" = 2
+woke=$(($(wakeups "$APP_PID") - before))
+echo "wake-ups from the first line to 10 s after midnight: $woke"
+check "a handful of wake-ups at most (midnight's among them)" test "$woke" -le 5
+
+kill -TERM "$APP_PID"
+wait_exit
+check "SIGTERM ends it with status 0" test "$EXIT_STATUS" = 0
+kill -INT "$JSON_PID"
+status=0
+wait "$JSON_PID" || status=$?
+JSON_PID=
+check "SIGINT ends it with status 0" test "$status" = 0
+
+# The bar goes away: head reads one line and closes the pipe, and the program,
+# asleep until midnight, sees it and ends.
+statuses=$(LANG=it_IT.UTF-8 timeout 20 "$INFO" --barra --segui 2>>"$WORK/app.log" | head -n 1 >/dev/null;
+           echo "${PIPESTATUS[*]}")
+check "a closed pipe ends it with status 0 (statuses: $statuses)" test "$statuses" = "0 0"
