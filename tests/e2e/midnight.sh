@@ -16,6 +16,14 @@
 # never set, so what the timer does when the clock is set (it is cancelled
 # and the line written at once) is not tried here: that needs a machine of
 # its own.
+#
+# The system's zone file changes while it sleeps: as root, the test runs in a
+# private mount namespace (unshare) and binds one zone and then another over
+# /etc/localtime, which no other process sees; the line written at the next
+# midnight is in the new zone, its date and the moon's hour both.
+if [ -z "${ORVENDA_MOUNT_NS:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -m --propagation private true 2>/dev/null; then
+    exec env ORVENDA_MOUNT_NS=1 unshare -m --propagation private bash "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 
 INFO=${ORVENDA_INFO:?path of the built orvenda-info}
@@ -26,11 +34,14 @@ JSON_PID=
 stop_json() { [ -n "$JSON_PID" ] && kill "$JSON_PID" 2>/dev/null || true; cleanup; }
 trap stop_json EXIT
 
-# follow <output file> <option>: `orvenda-info <option> --segui` on the faked
-# clock, in Rome, in Italian.
+# follow <output file> <option> [zone]: `orvenda-info <option> --segui` on the
+# faked clock, in Italian, in the zone (Rome unless told; "-" for the
+# system's, TZ unset).
 follow() {
-    LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome FAKETIME="@2026-12-15 23:59:5$((10 - LEAD))" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$FAKETIME_LIB "$INFO" "$2" --segui >"$1" 2>>"$WORK/app.log" &
+    local zone=(TZ="${3:-Europe/Rome}")
+    [ "${3:-}" = - ] && zone=(-u TZ)
+    env "${zone[@]}" LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 FAKETIME="@2026-12-15 23:59:5$((10 - LEAD))" \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIB" "$INFO" "$2" --segui >"$1" 2>>"$WORK/app.log" &
 }
 
 now() { date +%s.%N; }
@@ -97,3 +108,22 @@ check "SIGINT ends it with status 0" test "$status" = 0
 statuses=$(LANG=it_IT.UTF-8 timeout 20 "$INFO" --barra --segui 2>>"$WORK/app.log" | head -n 1 >/dev/null;
            echo "${PIPESTATUS[*]}")
 check "a closed pipe ends it with status 0 (statuses: $statuses)" test "$statuses" = "0 0"
+
+if [ -z "${ORVENDA_MOUNT_NS:-}" ]; then
+    echo "skipped: a change of the system's zone file needs root, for a private mount namespace"
+    exit 0
+fi
+zones=/usr/share/zoneinfo
+mount --bind "$zones/Europe/Rome" /etc/localtime
+follow "$WORK/zone.txt" --barra -
+APP_PID=$!
+wait_lines "$WORK/zone.txt" 1 "$LEAD"
+check "the first line in Rome's zone" test "$(head -n 1 "$WORK/zone.txt" | field text)" = "mar 15 dic · sett. 51"
+# New York is 6 h behind Rome: at Rome's midnight it is still the 15th there.
+mount --bind "$zones/America/New_York" /etc/localtime
+wait_lines "$WORK/zone.txt" 2 $((LEAD + 2))
+check "the line at Rome's midnight has New York's date" \
+    test "$(sed -n 2p "$WORK/zone.txt" | field text)" = "mar 15 dic · sett. 51"
+quarter() { sed -n "$1p" "$WORK/zone.txt" | field tooltip | tail -n 1; }
+echo "the moon's next quarter, in Rome then in New York: '$(quarter 1)', '$(quarter 2)'"
+check "the moon's hour follows the new zone" test "$(quarter 1)" != "$(quarter 2)"
