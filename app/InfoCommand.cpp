@@ -139,6 +139,15 @@ QString isoDate(TDateValue date)
     return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
+// The line of --barra for a local moment, or of --json for its day, with its
+// line end.
+QByteArray jsonLine(bool bar, TDateValue moment)
+{
+    const QJsonObject line = bar ? StatusLine::at(moment).json()
+                                 : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
 } // namespace
 
 namespace InfoCommand {
@@ -256,12 +265,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
             return fail(u"--segui segue la data di oggi e non ne prende una (vedi orvenda-info --help)"_s);
         const bool asBar = parser.isSet(bar);
         // The loop writes to the descriptor itself, to see its reader go away.
-        return Follow([asBar](TDateValue now) {
-                   const QJsonObject line = asBar ? StatusLine::at(now).json()
-                                                  : facts(static_cast<TDateValue>(wholeDays(now)));
-                   return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-               })
-            .run(STDOUT_FILENO);
+        return Follow([asBar](TDateValue now) { return jsonLine(asBar, now); }).run(STDOUT_FILENO);
     }
 
     const TDateValue now = SystemClock::now();
@@ -296,8 +300,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     }
     if (parser.isSet(json) || parser.isSet(bar)) {
         // Without a date, the bar's next quarter counts from this moment.
-        const QJsonObject line = parser.isSet(json) ? facts(date) : StatusLine::at(given.isEmpty() ? now : date).json();
-        out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << u'\n';
+        out << QString::fromUtf8(jsonLine(parser.isSet(bar), given.isEmpty() ? now : date));
     } else {
         for (const QString &line : report(date))
             out << line << u'\n';

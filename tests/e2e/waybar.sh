@@ -43,7 +43,9 @@ mkdir -m 700 "$WORK/run" "$WORK/home"
 # system libraries besides its own static ones.
 install -m 755 "$INFO" "$WORK/orvenda-info"
 
-user_env=(env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run")
+# A clean environment; a sanitizer build's options (lib.sh) pass through to
+# the program that waybar starts.
+user_env=(env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS})
 
 cat >"$WORK/sway.conf" <<CONF
 xwayland disable
