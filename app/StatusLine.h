@@ -17,7 +17,8 @@ struct StatusLine
     // month names of the current forms and the week the window's caption shows.
     QString text;
     // The month as `orvenda-info --mese` lays it out, in a monospace span,
-    // today in bold, then the line of the moon's next quarter where known.
+    // today in bold; below it, after a blank line, the sky's next quarter at
+    // its local date and time, "Luna piena: 24 dicembre, ore 02:28".
     QString tooltip;
     // "pasqua" on Easter Sunday, "festa" on a national holiday, otherwise empty.
     QString cssClass;
@@ -28,7 +29,8 @@ struct StatusLine
     QString alt;
 
     // The line for a local moment of the years 1 to 9999: its day and, for the
-    // moon's next quarter, its time. Uses DateForms::current().
+    // next quarter, its time. Uses DateForms::current() and the local zone as
+    // the C library last read it (tzset()).
     static StatusLine at(TDateValue moment);
 
     // The fields as waybar reads them; "class" only when there is one.
