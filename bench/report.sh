@@ -17,8 +17,9 @@ shift
     echo "# Benchmarks"
     echo
     echo "Every figure is a ratio against a reference measured in the same run, so"
-    echo "that it holds on any machine and load; the benchmarks and their references"
-    echo "are described in \`bench/\`. Run them with \`ctest --test-dir build -L bench\`."
+    echo "that it holds on any machine and load. Each benchmark and its reference are"
+    echo "described at the top of its source (\`bench/bench_*.cpp\`, \`bench/bench_*.sh\`)."
+    echo "Run them with \`ctest --test-dir build -L bench\`."
     echo
     echo "| benchmark | measured ratio | target | met |"
     echo "|---|---|---|---|"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Holidays.h"
+#include "rules/Holidays.h"
 
-#include "CalendarRules.h"
+#include "rules/CalendarRules.h"
 
 #include <QStringList>
 
