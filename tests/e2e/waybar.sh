@@ -128,10 +128,15 @@ if [ -z "$matched" ]; then
 fi
 echo "ok: the bar shows the line's text, in the holiday's colour ($(red_pixels "$WORK/top.png") red pixels)"
 
-# The module's process, waybar's descendant, ends with the bar.
+# The module's process, waybar's descendant, ends with the bar. Parents are
+# read from /proc (the parent is the second field after the command's name,
+# which may hold blanks).
 descendants() {
-    local pid
-    for pid in $(ps -o pid= --ppid "$1"); do
+    local stat pid
+    for stat in /proc/[0-9]*/stat; do
+        pid=${stat#/proc/}
+        pid=${pid%/stat}
+        [ "$(sed 's/^.*) //' "$stat" 2>/dev/null | cut -d ' ' -f 2)" = "$1" ] || continue
         echo "$pid"
         descendants "$pid"
     done
