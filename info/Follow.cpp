@@ -49,12 +49,9 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The first second, on the real-time clock, of the local day after `day`.
-// mktime() takes a midnight that a change to summer time skips (Santiago,
-// Beirut, Havana have had them) to the first moment of the day instead, and a
-// day that a zone skipped whole (Apia, 30 December 2011) to the next. Never
-// before `after` + 1, so that no odd zone makes the loop spin.
-std::time_t nextMidnight(TDateValue day, std::time_t after)
+} // namespace
+
+std::time_t Follow::nextMidnight(TDateValue day, std::time_t after)
 {
     const DateParts d = decodeDate(day);
     std::tm next{};
@@ -64,8 +61,6 @@ std::time_t nextMidnight(TDateValue day, std::time_t after)
     next.tm_isdst = -1;         // whichever offset the zone has then
     return std::max(std::mktime(&next), after + 1);
 }
-
-} // namespace
 
 Follow::Follow(std::function<QByteArray(TDateValue)> line)
     : m_line(std::move(line))

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <ctime>
 #include <functional>
 
 // `orvenda-info --segui`: a line for today written at once, then again at
@@ -28,6 +29,15 @@ public:
     // the kernel gives no timer or signal descriptor, with the reason on
     // standard error.
     int run(int fd);
+
+    // The first second, on the real-time clock, of the local day after the
+    // day of `day`, in the zone the C library last read (tzset()). Where a
+    // change to summer time skips a midnight (Santiago, Beirut, Havana have
+    // had them) that is the first moment of the day instead, and where a zone
+    // skipped a day whole (Apia, 30 December 2011) the day after, as mktime()
+    // gives them. Never before after + 1, so that no odd zone makes the loop
+    // spin.
+    static std::time_t nextMidnight(TDateValue day, std::time_t after);
 
 private:
     std::function<QByteArray(TDateValue)> m_line;
