@@ -18,6 +18,7 @@
 #include "kernel/Fonts.h"
 #include "kernel/Guard.h"
 #include "moon/TMoon.h"
+#include "rules/Holidays.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -148,6 +149,9 @@ void TMainForm::loadDescription()
     Calendar1->setStartOfWeek(1);
     tabs.add(0, Calendar1);
     Calendar1->setOnChange([this](QObject *sender) { Calendar1Change(sender); });
+    // A national holiday's name as the day's tool-tip and accessible
+    // description; nothing drawn changes.
+    Calendar1->setDayHint([](TDateValue day) { return HolidayName(day); });
 
     Form2Btn = loadButton(this, tabs, {.name = u"Form2Btn"_s, .bounds = {4, 304, 100, 35},
                                        .hint = u"Mostra e chiude l'orologio"_s, .caption = u"&Orologio"_s,

@@ -7,17 +7,23 @@
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
 #include "info/Follow.h"
+#include "info/ICalendar.h"
 #include "info/StatusLine.h"
+#include "info/YearSheet.h"
 #include "moon/MoonDisc.h"
 #include "moon/MoonPhase.h"
+#include "moon/MoonQuarters.h"
 #include "rules/CalendarRules.h"
+#include "rules/Holidays.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -57,7 +63,9 @@ QString helpText()
 {
     return u"Uso: orvenda-info [DATA]\n"
            "     orvenda-info --mese [MESE]\n"
+           "     orvenda-info --anno [ANNO]\n"
            "     orvenda-info --json [DATA]\n"
+           "     orvenda-info --ics [ANNO]\n"
            "     orvenda-info --barra [DATA]\n"
            "     orvenda-info --barra --segui | --json --segui\n"
            "\n"
@@ -66,21 +74,47 @@ QString helpText()
            "bisestile e, dopo \"phase=\", la fase lunare a mezzanotte in radianti.\n"
            "DATA si scrive AAAA-MM-GG, negli anni da 1 a 9999; senza, vale oggi.\n"
            "Date e nomi seguono la lingua dell'ambiente (LANG, LC_ALL).\n"
+           "  orvenda-info 2005-04-02\n"
            "\n"
            "Con --mese scrive il calendario di MESE (AAAA-MM; senza, il mese di\n"
            "oggi) come la griglia della finestra, dal lunedì alla domenica: in\n"
            "testa i nomi brevi dei giorni, davanti a ogni riga il numero della\n"
            "settimana come lo mostra il titolo della finestra. Oggi sta tra\n"
            "parentesi quadre, o in video inverso quando l'uscita è un terminale e\n"
-           "NO_COLOR è vuota o non impostata; la S.Pasqua porta un \"*\". Sotto,\n"
-           "i giorni in cui la luna, a mezzanotte, entra in luna nuova, primo\n"
-           "quarto, luna piena o ultimo quarto.\n"
+           "NO_COLOR è vuota o non impostata; la S.Pasqua porta un \"*\", le feste\n"
+           "nazionali un \"+\". Sotto, la S.Pasqua, una riga per festa nazionale\n"
+           "(\"25 aprile: Anniversario della Liberazione\") e le fasi principali\n"
+           "della luna con data e ora locali (\"Luna piena: 24 dicembre, ore 02:28\").\n"
+           "  orvenda-info --mese 2026-04\n"
+           "\n"
+           "Con --anno scrive tutto ANNO (AAAA; senza, l'anno di oggi), tre mesi per\n"
+           "riga, con i numeri delle settimane e gli stessi segni, e sotto la\n"
+           "S.Pasqua e le feste nazionali.\n"
+           "  orvenda-info --anno 2026\n"
            "\n"
            "Con --json scrive per DATA un oggetto JSON su una riga: date, caption,\n"
-           "longDate, week, easter, leap, phase, phaseName (la fase in parole) e\n"
+           "longDate, week, easter, leap, phase, phaseName (la fase in parole),\n"
            "illuminated, la parte illuminata del disco lunare come la finestra lo\n"
            "disegna a mezzanotte, da 0 a 1, misurata sulle aree delle figure\n"
-           "disegnate (rettangoli ed ellissi ideali, non i pixel).\n"
+           "disegnate (rettangoli ed ellissi ideali, non i pixel), holiday, il nome\n"
+           "della festa nazionale o null, e nextQuarter, la prima fase principale\n"
+           "della luna dalla mezzanotte locale di DATA: {\"name\", \"at\"}, con \"at\"\n"
+           "in ISO 8601 con lo scarto dall'ora universale.\n"
+           "  orvenda-info --json 2026-12-16\n"
+           "\n"
+           "Con --ics scrive ANNO (senza, l'anno di oggi) come calendario\n"
+           "iCalendar (RFC 5545) da importare in un programma di calendario: le\n"
+           "feste nazionali e la Pasqua come giorni interi, le fasi principali della\n"
+           "luna all'istante, in ora universale.\n"
+           "  orvenda-info --ics 2026 > orvenda-2026.ics\n"
+           "\n"
+           "Le feste nazionali sono quelle fissate dalle leggi (L. 260/1949 e le\n"
+           "successive), ciascuna dal giorno in cui la legge entrò in vigore:\n"
+           "prima del 1° giugno 1949 nessun giorno è segnato. Le feste patronali\n"
+           "non ci sono. Le fasi della luna seguono Meeus, Astronomical Algorithms,\n"
+           "cap. 49, con Delta T di Espenak e Meeus: esatte al minuto circa per gli\n"
+           "anni vicini a oggi, meno lontano da oggi (vedi man orvenda-info).\n"
+           "L'ora locale segue TZ.\n"
            "\n"
            "Con --barra scrive per DATA la riga JSON che legge il modulo custom di\n"
            "waybar con \"return-type\": \"json\": text (la data breve con la\n"
@@ -96,9 +130,11 @@ QString helpText()
            "Segue un nuovo fuso orario dalla riga successiva. Finisce con 0 quando\n"
            "chi legge chiude l'uscita, o con SIGTERM o SIGINT.\n"
            "\n"
-           "Opzioni:\n"
+           "Opzioni (una sola alla volta, --segui a parte):\n"
            "  --mese         il calendario di un mese\n"
+           "  --anno         il calendario di un anno\n"
            "  --json         i dati di una data in JSON\n"
+           "  --ics          un anno in formato iCalendar\n"
            "  --barra        la riga per una barra di stato (waybar)\n"
            "  --segui        resta attivo e riscrive la riga a ogni nuovo giorno\n"
            "  -h, --help     mostra questo aiuto\n"
@@ -148,6 +184,23 @@ QByteArray jsonLine(bool bar, TDateValue moment)
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
+// The first quarter of the moon at or after local midnight of a date; null
+// when it falls after the years the program knows, in the year 10000.
+QJsonValue nextQuarter(TDateValue date)
+{
+    const DateParts d = decodeDate(date);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime midnight = QDate(d.year, d.month, d.day).startOfDay(zone);   // later where midnight is skipped
+    const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
+    const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
+    if (at.date().year() > 9999)
+        return QJsonValue::Null;
+    return QJsonObject{
+        {u"name"_s, MoonQuarters::name(quarter.kind)},
+        {u"at"_s, at.toString(Qt::ISODate)},
+    };
+}
+
 } // namespace
 
 namespace InfoCommand {
@@ -158,6 +211,18 @@ std::variant<TDateValue, QString> readDate(const QString &text)
     if (const DateParts *d = std::get_if<DateParts>(&read))
         return encodeDate(d->year, d->month, d->day);
     return std::get<QString>(read);
+}
+
+std::variant<int, QString> readYear(const QString &text)
+{
+    static const QRegularExpression shape(u"^[0-9]+$"_s);
+    const QString what = u"anno non valido %1: "_s.arg(quoted(text));
+    if (!shape.match(text).hasMatch())
+        return what + u"la forma è AAAA"_s;
+    const int year = text.size() == 4 ? text.toInt() : 0;
+    if (year < 1)
+        return what + u"l'anno va da 0001 a 9999"_s;
+    return year;
 }
 
 std::variant<Month, QString> readMonth(const QString &text)
@@ -192,6 +257,7 @@ QJsonObject facts(TDateValue date)
     const int year = decodeDate(date).year;
     const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
     const double lit = MoonDisc::litFraction(kWindowMoon, MoonDisc::reduced(phase));
+    const QString holiday = HolidayName(date);
     return {
         {u"date"_s, isoDate(date)},
         {u"caption"_s, DisplayTexts::weekLine(date)},
@@ -204,6 +270,8 @@ QJsonObject facts(TDateValue date)
         {u"phase"_s, fixed12(phase).toDouble()},
         {u"phaseName"_s, MoonPhase::phaseName(phase)},
         {u"illuminated"_s, std::round(lit * 10000) / 10000},
+        {u"holiday"_s, holiday.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(holiday)},
+        {u"nextQuarter"_s, nextQuarter(date)},
     };
 }
 
@@ -220,9 +288,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
     const QCommandLineOption month(u"mese"_s);
     const QCommandLineOption json(u"json"_s);
+    const QCommandLineOption year(u"anno"_s);
+    const QCommandLineOption ics(u"ics"_s);
     const QCommandLineOption bar(u"barra"_s);
     const QCommandLineOption follow(u"segui"_s);
-    parser.addOptions({help, version, month, json, bar, follow});
+    parser.addOptions({help, version, month, json, year, ics, bar, follow});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // The parser gives the name alone; show it as it would be typed.
@@ -244,7 +314,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         return 0;
     }
 
-    const QStringList forms{u"mese"_s, u"json"_s, u"barra"_s};
+    // One of the forms at a time, each given once.
+    const QStringList forms{u"mese"_s, u"anno"_s, u"json"_s, u"ics"_s, u"barra"_s};
     for (const QString &name : forms + QStringList{u"segui"_s}) {
         if (parser.optionNames().count(name) > 1)
             return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
@@ -268,8 +339,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         return Follow([asBar](TDateValue now) { return jsonLine(asBar, now); }).run(STDOUT_FILENO);
     }
 
-    const TDateValue now = SystemClock::now();
-    const auto today = static_cast<TDateValue>(wholeDays(now));
+    const TDateValue moment = SystemClock::now();
+    const auto today = static_cast<TDateValue>(wholeDays(moment));
     if (parser.isSet(month)) {
         if (given.size() > 1)
             return fail(u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
@@ -289,6 +360,26 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         return 0;
     }
 
+    if (parser.isSet(year) || parser.isSet(ics)) {
+        if (given.size() > 1)
+            return fail(u"un anno solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
+        int shown = decodeDate(today).year;
+        if (!given.isEmpty()) {
+            const std::variant<int, QString> read = readYear(given.first());
+            if (const QString *why = std::get_if<QString>(&read))
+                return fail(*why);
+            shown = std::get<int>(read);
+        }
+        if (parser.isSet(ics)) {
+            out << QString::fromUtf8(ICalendar::yearCalendar(shown));
+        } else {
+            for (const QString &line : YearSheet(shown).lines(DateForms::current()))
+                out << line << u'\n';
+        }
+        out.flush();
+        return 0;
+    }
+
     if (given.size() > 1)
         return fail(u"una data sola, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
     auto date = today;
@@ -300,7 +391,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     }
     if (parser.isSet(json) || parser.isSet(bar)) {
         // Without a date, the bar's next quarter counts from this moment.
-        out << QString::fromUtf8(jsonLine(parser.isSet(bar), given.isEmpty() ? now : date));
+        out << QString::fromUtf8(jsonLine(parser.isSet(bar), given.isEmpty() ? moment : date));
     } else {
         for (const QString &line : report(date))
             out << line << u'\n';

@@ -20,6 +20,8 @@ class QTextStream;
 //     orvenda-info [DATE]          DATE as YYYY-MM-DD, today without it
 //     orvenda-info --mese [MONTH]  MONTH as YYYY-MM, this month without it
 //     orvenda-info --json [DATE]
+//     orvenda-info --anno [YEAR]   YEAR as YYYY, this year without it
+//     orvenda-info --ics [YEAR]
 //     orvenda-info --barra [DATE]
 //     orvenda-info --barra --segui | --json --segui
 //
@@ -27,9 +29,12 @@ class QTextStream;
 // moved to DATE: the caption, the long date of Panel1, the Easter line of
 // Memo1, the two lines of Memo2 (in the update's wording) and "phase=" with
 // the moon's phase at midnight of DATE to 12 decimals. --mese prints the
-// month as a sheet (MonthSheet); --json the facts of DATE as one JSON object
-// on one line; --barra the line of a status bar (StatusLine). --segui keeps
-// writing today's --barra or --json line as the day changes (Follow). Status 0. --help and --version print their text, status 0.
+// month as a sheet (MonthSheet); --anno the year (YearSheet); --json the
+// facts of DATE as one JSON object on one line; --ics the year as an
+// iCalendar object (ICalendar); --barra the line of a status bar
+// (StatusLine). One of the five at a time, each once. --segui keeps writing
+// today's --barra or --json line as the day changes (Follow). Status 0.
+// --help and --version print their text, status 0.
 // Any bad argument gets one line on standard error, "orvenda-info: ...", and
 // status 2, with nothing on standard output.
 namespace InfoCommand {
@@ -40,6 +45,10 @@ inline constexpr int kUsageError = 2;
 // hyphen, two digits, a hyphen and two digits; otherwise what is wrong with
 // the text, in words, for the error line.
 std::variant<TDateValue, QString> readDate(const QString &text);
+
+// A year of 1 to 9999 read from exactly four ASCII digits; otherwise what is
+// wrong with the text, in words.
+std::variant<int, QString> readYear(const QString &text);
 
 struct Month
 {
@@ -60,7 +69,12 @@ QStringList report(TDateValue date);
 // "longDate" as the window shows them, "week" the caption's number, "leap",
 // "phase" (the value report() prints, as a number), "phaseName" (the words a
 // screen reader hears for the moon) and "illuminated", the lit share of the
-// window's moon disc at midnight measured on its figures, to 4 decimals.
+// window's moon disc at midnight measured on its figures, to 4 decimals,
+// "holiday" the national holiday's name (HolidayName) or null, and
+// "nextQuarter" {"name", "at"}: the first quarter of the moon at or after
+// the date's local midnight (the system time zone, which follows TZ), "at"
+// in ISO 8601 to the minute shown, with its offset from UTC; null when that
+// quarter falls in the year 10000.
 QJsonObject facts(TDateValue date);
 
 // The whole command: arguments as main() got them, the program's name first;

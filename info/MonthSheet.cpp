@@ -6,8 +6,9 @@
 #include "dates/DateForms.h"
 #include "dates/MonthGrid.h"
 #include "info/DisplayWidth.h"
-#include "moon/MoonPhase.h"
+#include "moon/MoonQuarters.h"
 #include "rules/CalendarRules.h"
+#include "rules/Holidays.h"
 
 #include <algorithm>
 
@@ -18,29 +19,9 @@ namespace {
 constexpr int kMonday = 1;   // the window's grid starts its weeks on Monday
 constexpr int kWeekColumns = 2;   // weeks 1 to 52
 
-// The eighth of the lunation at midnight of a day, by the window's moon.
-int eighthOn(TDateValue day)
-{
-    return MoonPhase::phaseEighth(MoonPhase::phaseAt(day));
-}
-
-// The eighth at midnight of the day before a day. 1 January of the year 1
-// has none in the calendar, but the moon's count of seconds goes on back:
-// from 31 December to the next 1 January the count gains a year of
-// YearSeconds and loses the 364 days by which 31 December comes later in
-// its own year.
-int eighthBefore(TDateValue day)
-{
-    const DateParts d = decodeDate(day);
-    if (d.year > 1 || d.month > 1 || d.day > 1)
-        return eighthOn(day - 1);
-    const long double step = MoonPhase::YearSeconds - 364 * 86400.0L;
-    return MoonPhase::phaseEighth(MoonPhase::phaseAt(day) - step * MoonPhase::TwoPi / MoonPhase::LunationSeconds);
-}
-
 } // namespace
 
-MonthSheet::MonthSheet(int year, int month)
+MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone)
     : m_year(year)
     , m_month(month)
 {
@@ -66,14 +47,29 @@ MonthSheet::MonthSheet(int year, int month)
     if (easter.month == month)
         m_easterDay = easter.day;
 
-    const TDateValue firstDay = encodeDate(year, month, 1);
-    int before = eighthBefore(firstDay);
-    for (int day = 1; day <= grid.length(); ++day) {
-        const int eighth = eighthOn(firstDay + (day - 1));
-        if (eighth % 2 == 0 && eighth != before)
-            m_moonChanges.push_back({day, eighth});
-        before = eighth;
+    for (const Holiday &holiday : HolidaysOf(year)) {
+        const DateParts d = decodeDate(holiday.date);
+        if (d.month == month)
+            m_holidays.push_back({d.day, holiday.name});
     }
+
+    // The quarters whose instant, shown to its nearest minute, falls between
+    // the local midnights that open and close the month: a minute's margin
+    // each side takes in those that round into it.
+    const QDate first(year, month, 1);
+    // startOfDay: where a clock change skips midnight, the day begins later.
+    const QDateTime from = first.startOfDay(zone);
+    const QDateTime to = first.addMonths(1).startOfDay(zone);
+    for (const MoonQuarters::Quarter &quarter : MoonQuarters::between(from.addSecs(-60), to.addSecs(60))) {
+        const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
+        if (at >= from && at < to)
+            m_quarters.push_back({MoonQuarters::name(quarter.kind), at});
+    }
+}
+
+bool MonthSheet::isHoliday(int day) const
+{
+    return std::any_of(m_holidays.begin(), m_holidays.end(), [day](const HolidayNote &h) { return h.day == day; });
 }
 
 QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark) const
@@ -107,7 +103,7 @@ QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark)
             const QString number = day == 0 ? QString() : QString::number(day);
             const QString pad(width - number.size(), u' ');   // the digits are ASCII
             const bool isToday = day != 0 && day == today;
-            const QChar after = day != 0 && day == m_easterDay ? u'*' : u' ';
+            const QChar after = day == 0 ? u' ' : day == m_easterDay ? u'*' : isHoliday(day) ? u'+' : u' ';
             if (isToday && mark == TodayMark::Brackets)
                 line += pad + u'[' + number + u']';
             else if (isToday)   // the escapes take no column
@@ -124,7 +120,9 @@ QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark)
     out << QString();
     if (m_easterDay != 0)
         out << u"* S.Pasqua: "_s + dayAndMonth(m_easterDay);
-    for (const MoonChange &change : m_moonChanges)
-        out << MoonPhase::phaseName(change.eighth * MoonPhase::Pi / 4) + u": "_s + dayAndMonth(change.day);
+    for (const HolidayNote &holiday : m_holidays)
+        out << dayAndMonth(holiday.day) + u": "_s + holiday.name;
+    for (const QuarterNote &quarter : m_quarters)
+        out << quarter.name + u": "_s + dayAndMonth(quarter.at.date().day()) + u", ore "_s + quarter.at.toString(u"HH:mm"_s);
     return out;
 }

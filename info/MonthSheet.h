@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <array>
 #include <cstdint>
@@ -15,8 +17,9 @@ class DateForms;
 // One month as a sheet of text for a terminal, laid out as the window's grid
 // lays it out with Monday first: a title, a heading of abbreviated day names,
 // one line per week that holds a day of the month with the week's number in
-// front, then the month's Easter Sunday and the days on which the moon
-// reaches one of its four principal phases.
+// front, then the month's Easter Sunday, its national holidays and the local
+// days and times at which the moon reaches one of its four principal phases
+// in the sky.
 class MonthSheet
 {
 public:
@@ -35,14 +38,20 @@ public:
         std::array<int, 7> days{};
     };
 
-    struct MoonChange
+    struct HolidayNote
     {
         int day = 0;
-        int eighth = 0;   // 0 new moon, 2 first quarter, 4 full moon, 6 last quarter
+        QString name;
     };
 
-    // A month of the years 1 to 9999.
-    MonthSheet(int year, int month);
+    struct QuarterNote
+    {
+        QString name;     // "Luna nuova", "Primo quarto", "Luna piena", "Ultimo quarto"
+        QDateTime at;     // in the sheet's time zone, rounded to the minute
+    };
+
+    // A month of the years 1 to 9999; the quarters are placed in `zone`.
+    MonthSheet(int year, int month, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
     int year() const { return m_year; }
     int month() const { return m_month; }
@@ -53,15 +62,21 @@ public:
     // The day of Easter Sunday in this month, or 0.
     int easterDay() const { return m_easterDay; }
 
-    // The days whose eighth of the lunation, at midnight by the window's moon,
-    // is 0, 2, 4 or 6 while the day before had another, in the order of the
-    // days. Before 1 January of the year 1 the moon's count runs on into the
-    // year 0 as for any other year.
-    const std::vector<MoonChange> &moonChanges() const { return m_moonChanges; }
+    // The month's national holidays (HolidaysOf), in the order of the days.
+    const std::vector<HolidayNote> &holidays() const { return m_holidays; }
+    // Whether a day of the month is a national holiday.
+    bool isHoliday(int day) const;
+
+    // The moon's quarters (MoonQuarters) whose local date, at the minute
+    // shown, falls in the month, in time order.
+    const std::vector<QuarterNote> &quarters() const { return m_quarters; }
 
     // The sheet's lines without their line ends, in the names of `forms`'
     // locale. today is the day to mark, 0 for none. Easter Sunday carries a
-    // "*" after its number unless brackets mark it as today. The grid's
+    // "*" after its number, a holiday a "+", unless brackets mark it as today
+    // (Easter's mark wins when 25 April is Easter Sunday). Under the grid:
+    // "* S.Pasqua: <day month>", "<day month>: <holiday>" for each holiday,
+    // and "<quarter>: <day month>, ore HH:MM" for each quarter. The grid's
     // columns line up on a terminal however wide the locale's names are:
     // each starts at the same terminal column on every line. Blanks at the
     // end of a line are left out.
@@ -72,5 +87,6 @@ private:
     int m_month = 1;
     std::vector<Week> m_weeks;
     int m_easterDay = 0;
-    std::vector<MoonChange> m_moonChanges;
+    std::vector<HolidayNote> m_holidays;
+    std::vector<QuarterNote> m_quarters;
 };

@@ -51,8 +51,7 @@ QString nextQuarterLine(TDateValue moment)
     const TimeParts t = decodeTime(moment);
     const QDateTime local(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), Qt::LocalTime);
     const MoonQuarters::Quarter next = MoonQuarters::firstAtOrAfter(local.toUTC());
-    // To the nearest minute, as the month's notes of the quarters give them.
-    const QDateTime at = next.at.addSecs(30).toLocalTime();
+    const QDateTime at = MoonQuarters::shown(next.at).toLocalTime();
     return u"%1: %2 %3, ore %4"_s.arg(MoonQuarters::name(next.kind))
         .arg(at.date().day())
         .arg(DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat))

@@ -60,6 +60,8 @@ int CalendarCellAccessible::day() const
 
 QString CalendarCellAccessible::text(QAccessible::Text t) const
 {
+    if (m_calendar && t == QAccessible::Description && !isHeading())
+        return m_calendar->dayHint(day());
     if (!m_calendar || t != QAccessible::Name)
         return QString();
     if (isHeading())

@@ -13,7 +13,8 @@ class TCalendar;
 // One cell of the month grid as a screen reader sees it. A heading cell is a
 // column header named by the full name of its weekday; a body cell is a table
 // cell in the table's row one above its row in the grid, named by its date in
-// the locale's long form, a blank cell by nothing. The texts and
+// the locale's long form, a blank cell by nothing; a body cell's description
+// is the grid's hint for its day (TCalendar::dayHint). The texts and
 // states are read from the grid at every question, so a cell never goes stale
 // when the month changes. Cells have no QObject of their own: the grid's
 // table interface makes, registers and deletes them.

@@ -12,10 +12,12 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -263,6 +265,31 @@ QSize TCalendar::cellSize() const
 QRect TCalendar::cellRect(GridCell cell) const
 {
     return MonthGrid::cellRect(cell, cellSize(), m_gridLineWidth).translated(clientRect().topLeft());
+}
+
+QString TCalendar::dayHint(int day) const
+{
+    if (day == 0 || !m_dayHint)
+        return QString();
+    return m_dayHint(encodeDate(year(), month(), day));
+}
+
+// The tool-tip of the day under the pointer, held to its cell: Qt hides it
+// when the pointer leaves the cell's rectangle.
+bool TCalendar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    Guard::run([this, help] {
+        const std::optional<GridCell> cell = cellUnder(help->pos());
+        const QString hint = cell && cell->row > 0 ? dayHint(layout().dayAt(*cell)) : QString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this, cellRect(*cell));
+    });
+    return true;
 }
 
 std::optional<GridCell> TCalendar::cellUnder(QPointF position) const

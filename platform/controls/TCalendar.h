@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 // The month grid: one date, shown as its month in 7 x 7 cells (a heading row of
 // abbreviated day names, or narrow ones where the abbreviated do not fit, six
@@ -102,6 +103,15 @@ public:
     const TNotifyEvent &onChange() const { return m_onChange; }
     void setOnChange(TNotifyEvent handler) { m_onChange = std::move(handler); }
 
+    // A text about a day, for the tool-tip shown while the pointer rests on
+    // the day's cell and for the cell's accessible description; empty for
+    // none. The grid asks for it each time it needs it and knows nothing of
+    // what it says. Without a provider no day has one.
+    using DayHint = std::function<QString(TDateValue day)>;
+    void setDayHint(DayHint hint) { m_dayHint = std::move(hint); }
+    // The text for a day of the grid's month, day in [1, 31]; empty for 0.
+    QString dayHint(int day) const;
+
     // One month on (+1) or back (-1): the same day in that month, or its last
     // day when it is shorter, assigned as a whole date (one OnChange). Throws
     // the date-encode error beyond December 9999 or before January of the
@@ -137,6 +147,7 @@ public:
     QRect cellRect(GridCell cell) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -163,6 +174,7 @@ private:
     TColor m_color = clWindow;
     TColor m_fontColor = clWindowText;
     TNotifyEvent m_onChange;
+    DayHint m_dayHint;
 
     int m_selectedDay = 1;     // the day drawn selected
     bool m_tracking = false;   // the left button went down on the body

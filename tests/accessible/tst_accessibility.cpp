@@ -16,6 +16,8 @@
 #include "shared/MainWindowFixture.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -104,6 +106,8 @@ private slots:
     void gridIsATable_data();
     void gridIsATable();
     void selectedCell();
+    void holidaysAreDescribed_data();
+    void holidaysAreDescribed();
     void gridAnnouncesMoves_data();
     void gridAnnouncesMoves();
     void focusLandsOnTheCell();
@@ -433,6 +437,44 @@ void TestAccessibility::gridIsATable()
             QCOMPARE(bool(cell->state().selectable), day != 0);
             QCOMPARE(bool(cell->state().selected), day == date.day());
         }
+    }
+}
+
+void TestAccessibility::holidaysAreDescribed_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Christmas 2026") << QDate(2026, 12, 16) << 25 << u"Natale"_s;
+    QTest::newRow("an ordinary day") << QDate(2026, 12, 16) << 16 << QString();
+    QTest::newRow("two feasts, 25 April 2011") << QDate(2011, 4, 1) << 25
+                                               << u"Anniversario della Liberazione, Lunedì dell'Angelo"_s;
+    QTest::newRow("25 April 1949, before the law") << QDate(1949, 4, 1) << 25 << QString();
+}
+
+// A holiday's cell carries its name as its description, and as the
+// tool-tip where the pointer rests on it; its name stays the long date.
+void TestAccessibility::holidaysAreDescribed()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, day);
+    QFETCH(QString, description);
+
+    TCalendar *calendar = m_form->Calendar1;
+    calendar->setGridDate(encodeDate(date.year(), date.month(), date.day()));
+    QAccessibleInterface *cell = face(u"Calendar1"_s)->child(TCalendar::dayChild(day));
+    QVERIFY(cell && cell->isValid());
+    QCOMPARE(cell->text(QAccessible::Description), description);
+    QCOMPARE(cell->text(QAccessible::Name), kItalian.toString(QDate(date.year(), date.month(), day), QLocale::LongFormat));
+
+    const QPoint centre = calendar->cellRect(calendar->layout().cellOf(day)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, calendar->mapToGlobal(centre));
+    QApplication::sendEvent(calendar, &help);
+    if (description.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), description);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "shared/FixedSettings.h"
 
 #include <QDate>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QtTest>
@@ -100,6 +102,7 @@ private slots:
     void headingNames_data();
     void headingNames();
     void headingsFitInEveryLocale();
+    void dayHints();
 
 private:
     // A grid on a date, 269 x 223 as the main window places it, recording the
@@ -740,6 +743,37 @@ void TestCalendar::headingsFitInEveryLocale()
     DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
     qInfo("%d of %lld locales show narrow names", narrowed, static_cast<long long>(locales.size()));
     QVERIFY(narrowed > 0 && narrowed < locales.size());
+}
+
+// The hint provider's text shows as the tool-tip over its day's cell only;
+// the provider is asked about the day of the month shown, whatever the
+// selected day. (The cell's accessible description is tst_accessibility's.)
+void TestCalendar::dayHints()
+{
+    makeGrid(encodeDate(2005, 4, 2), true);
+    QList<TDateValue> asked;
+    m_grid->setDayHint([&asked](TDateValue day) {
+        asked << day;
+        return day == encodeDate(2005, 4, 25) ? QStringLiteral("Anniversario della Liberazione") : QString();
+    });
+    const auto pointAt = [this](GridCell cell) {
+        const QPoint local = centre(cell);
+        QHelpEvent help(QEvent::ToolTip, local, m_grid->mapToGlobal(local));
+        QApplication::sendEvent(m_grid, &help);
+    };
+
+    pointAt(cellOfDay(25));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Anniversario della Liberazione"));
+    QCOMPARE(asked.last(), encodeDate(2005, 4, 25));
+    pointAt(cellOfDay(24));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    pointAt(GridCell{0, 0});   // a heading
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(m_grid->dayHint(0), QString());
+
+    QCOMPARE(m_grid->gridDate(), encodeDate(2005, 4, 2));                 // nothing moved
+    QVERIFY(m_changes.isEmpty());
 }
 
 QTEST_MAIN(TestCalendar)

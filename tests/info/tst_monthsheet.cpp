@@ -5,10 +5,10 @@
 #include "dates/DateValue.h"
 #include "info/DisplayWidth.h"
 #include "info/MonthSheet.h"
-#include "moon/MoonPhase.h"
 #include "shared/TerminalColumns.h"
 
 #include <QDate>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <clocale>
@@ -38,12 +38,8 @@ QDate easterSunday(int year)
     return QDate(year, month, (h + l - 7 * m + 114) % 31 + 1);
 }
 
-// The eighth of a phase counted plainly: the span of width pi / 4 around
-// each multiple of pi / 4, lower edge in.
-int eighthOf(long double phase)
-{
-    return int(std::floor(std::fmod(phase + MoonPhase::Pi / 8, MoonPhase::TwoPi) / (MoonPhase::Pi / 4))) % 8;
-}
+const QTimeZone kRome("Europe/Rome");
+const QStringList kQuarterNames{u"Luna nuova"_s, u"Primo quarto"_s, u"Luna piena"_s, u"Ultimo quarto"_s};
 
 } // namespace
 
@@ -61,6 +57,8 @@ private slots:
     void rowCounts();
     void firstMonthOfTheYear1();
     void twoFullMoons();
+    void holidays_data();
+    void holidays();
     void displayWidth_data();
     void displayWidth();
     void columnsAlign_data();
@@ -75,14 +73,18 @@ void TestMonthSheet::initTestCase()
 }
 
 // Every month of the years 1 to 9999 against an independent reckoning of
-// each day: its weekday column, the caption's week, Easter, and the moon's
-// eighth on the day and the day before.
+// each day: its weekday column, the caption's week and Easter. The quarters
+// of the moon, in Rome: each at a whole minute within the month's local
+// days, and from month to month none lost or doubled at a month's turn (the
+// four in turn, each 5 to 9 days after the one before).
 void TestMonthSheet::everyMonth()
 {
+    QDateTime previousAt;
+    qsizetype previousKind = -1;
     for (int year = 1; year <= 9999; ++year) {
         const QDate easter = easterSunday(year);
         for (int month = 1; month <= 12; ++month) {
-            const MonthSheet sheet(year, month);
+            const MonthSheet sheet(year, month, kRome);
             const QDate first(year, month, 1);
             const QByteArray month8601 = first.toString(u"yyyy-MM"_s).toLatin1();
             const auto where = [&] { return month8601.constData(); };
@@ -106,22 +108,20 @@ void TestMonthSheet::everyMonth()
             QVERIFY2(next == first.daysInMonth() + 1, where());
             QVERIFY2(sheet.easterDay() == (easter.month() == month ? easter.day() : 0), where());
 
-            // The first of January of the year 1 is the one day whose day
-            // before is not in the calendar; it has its own test.
-            if (year == 1 && month == 1)
-                continue;
-            std::vector<std::pair<int, int>> expected;
-            int before = eighthOf(MoonPhase::phaseAt(encodeDate(year, month, 1) - 1));
-            for (int day = 1; day <= first.daysInMonth(); ++day) {
-                const int eighth = eighthOf(MoonPhase::phaseAt(encodeDate(year, month, day)));
-                if (eighth % 2 == 0 && eighth != before)
-                    expected.emplace_back(day, eighth);
-                before = eighth;
+            QVERIFY2(sheet.quarters().size() >= 3 && sheet.quarters().size() <= 5, where());
+            for (const MonthSheet::QuarterNote &quarter : sheet.quarters()) {
+                const qsizetype kind = kQuarterNames.indexOf(quarter.name);
+                QVERIFY2(kind >= 0, where());
+                QVERIFY2(quarter.at.date().year() == year && quarter.at.date().month() == month, where());
+                QVERIFY2(quarter.at.toUTC().time().second() == 0 && quarter.at.time().msec() == 0, where());
+                if (previousKind >= 0) {
+                    QVERIFY2(kind == (previousKind + 1) % 4, where());
+                    const qint64 hours = previousAt.secsTo(quarter.at) / 3600;
+                    QVERIFY2(hours >= 120 && hours <= 216, where());
+                }
+                previousKind = kind;
+                previousAt = quarter.at;
             }
-            std::vector<std::pair<int, int>> listed;
-            for (const MonthSheet::MoonChange &change : sheet.moonChanges())
-                listed.emplace_back(change.day, change.eighth);
-            QVERIFY2(listed == expected, where());
         }
     }
 }
@@ -153,40 +153,72 @@ void TestMonthSheet::rowCounts()
     QCOMPARE(sheet.weeks().back().number, lastWeek);
 }
 
-// 1 January of the year 1 has phase 6.233 at midnight, already in the new
-// moon's eighth (from 15 pi / 8 = 5.890); the moon's count one day earlier,
-// into the year 0, gives 5.969, in the same eighth: no change on day 1.
+// The first month of the calendar: a Monday first, and its quarters in the
+// sky of the year 1 (Delta T there is near three hours), the first after
+// its first local midnight.
 void TestMonthSheet::firstMonthOfTheYear1()
 {
-    // Between two days of the calendar, 31 December 1999 and 1 January 2000,
-    // the moon moves on by about 1.2422 days' worth, (365.2422 - 364) days.
-    const long double step = std::fmod(MoonPhase::phaseAt(encodeDate(2000, 1, 1)) - MoonPhase::phaseAt(encodeDate(1999, 12, 31))
-                                           + MoonPhase::TwoPi,
-                                       MoonPhase::TwoPi);
-    QVERIFY(std::abs(step - 1.2422L * 86400 * MoonPhase::TwoPi / MoonPhase::LunationSeconds) < 1e-6L);
-
-    const MonthSheet sheet(1, 1);
-    const long double phase = MoonPhase::phaseAt(encodeDate(1, 1, 1));
-    QVERIFY(phase - step > 15 * MoonPhase::Pi / 8);
+    const MonthSheet sheet(1, 1, kRome);
     QCOMPARE(sheet.weeks().front().number, 1);
     QCOMPARE(sheet.weeks().front().days[0], 1);   // 1 January 0001 was a Monday
-    QVERIFY(!sheet.moonChanges().empty());
-    QVERIFY(sheet.moonChanges().front().day != 1);
-    QCOMPARE(sheet.moonChanges().back().day, 29);
-    QCOMPARE(sheet.moonChanges().back().eighth, 0);
+    QCOMPARE(int(sheet.quarters().size()), 4);
+    QVERIFY(sheet.quarters().front().at >= QDate(1, 1, 1).startOfDay(kRome));
+    QCOMPARE(sheet.quarters().back().at.date().month(), 1);
 }
 
+// May 2026 has two full moons in Rome (1 May 17:23 and 31 May 08:45 UTC).
 void TestMonthSheet::twoFullMoons()
 {
-    const MonthSheet sheet(2026, 5);
+    const MonthSheet sheet(2026, 5, kRome);
     int full = 0;
-    for (const MonthSheet::MoonChange &change : sheet.moonChanges())
-        full += change.eighth == 4;
+    for (const MonthSheet::QuarterNote &quarter : sheet.quarters())
+        full += quarter.name == u"Luna piena"_s;
     QCOMPARE(full, 2);
     const QStringList lines = sheet.lines(DateForms(QLocale(QLocale::Italian, QLocale::Italy)), 0,
                                           MonthSheet::TodayMark::Brackets);
-    QVERIFY(lines.contains(u"Luna piena: 1 maggio"_s));
-    QVERIFY(lines.contains(u"Luna piena: 31 maggio"_s));
+    QCOMPARE(lines.filter(QRegularExpression(u"^Luna piena: 1 maggio, ore 19:2[2-4]$"_s)).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression(u"^Luna piena: 31 maggio, ore 10:4[4-6]$"_s)).size(), 1);
+}
+
+void TestMonthSheet::holidays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("marked");   // the cells with a "+", as the grid shows them
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("December 2026") << 2026 << 12 << QStringList{u"  8+"_s, u" 25+"_s, u" 26+"_s}
+                                   << QStringList{u"8 dicembre: Immacolata Concezione"_s, u"25 dicembre: Natale"_s,
+                                                  u"26 dicembre: Santo Stefano"_s};
+    QTest::newRow("May 1949, before the law") << 1949 << 5 << QStringList{} << QStringList{};
+    QTest::newRow("April 2011: two feasts on the 25th")
+        << 2011 << 4 << QStringList{u" 25+"_s}
+        << QStringList{u"25 aprile: Anniversario della Liberazione"_s, u"25 aprile: Lunedì dell'Angelo"_s};
+    QTest::newRow("March 2011") << 2011 << 3 << QStringList{u" 17+"_s}
+                                << QStringList{u"17 marzo: 150° anniversario dell'Unità d'Italia"_s};
+}
+
+void TestMonthSheet::holidays()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QStringList, marked);
+    QFETCH(QStringList, notes);
+
+    const QStringList lines = MonthSheet(year, month, kRome).lines(DateForms(QLocale(QLocale::Italian, QLocale::Italy)), 0,
+                                                                   MonthSheet::TodayMark::ReverseVideo);
+    const qsizetype blank = lines.indexOf(QString());
+    const QString grid = lines.mid(2, blank - 2).join(u'\n');
+    QCOMPARE(grid.count(u'+'), marked.size());
+    for (const QString &cell : marked)
+        QVERIFY2(grid.contains(cell), qPrintable(cell));
+    QStringList listed;
+    for (const QString &line : lines.mid(blank + 1)) {
+        if (!line.startsWith(u'*') && !kQuarterNames.contains(line.section(u':', 0, 0)))
+            listed << line;
+    }
+    QCOMPARE(listed, notes);
+    QVERIFY(!lines.join(QString()).contains(u'\x1b'));   // no today: nothing to set apart
 }
 
 void TestMonthSheet::displayWidth_data()
@@ -294,12 +326,19 @@ void TestMonthSheet::marks()
     QFETCH(QString, row);
 
     const DateForms forms(QLocale(QLocale::Italian, QLocale::Italy));
-    const QStringList lines = MonthSheet(2026, 4).lines(forms, today, mark);
+    const QStringList lines = MonthSheet(2026, 4, kRome).lines(forms, today, mark);
     QCOMPARE(lines[4], row);
     QCOMPARE(lines[2], u"14              1    2    3    4    5*"_s);
-    QCOMPARE(lines.mid(8), (QStringList{u"* S.Pasqua: 5 aprile"_s, u"Luna piena: 2 aprile"_s,
-                                        u"Ultimo quarto: 9 aprile"_s, u"Luna nuova: 17 aprile"_s,
-                                        u"Primo quarto: 24 aprile"_s}));
+    // The quarters' local days in Rome, each with its minute.
+    QCOMPARE(lines.mid(8, 3), (QStringList{u"* S.Pasqua: 5 aprile"_s, u"6 aprile: Lunedì dell'Angelo"_s,
+                                           u"25 aprile: Anniversario della Liberazione"_s}));
+    const QStringList quarters = lines.mid(11);
+    const QStringList days{u"Luna piena: 2 aprile"_s, u"Ultimo quarto: 10 aprile"_s, u"Luna nuova: 17 aprile"_s,
+                           u"Primo quarto: 24 aprile"_s};
+    QCOMPARE(quarters.size(), days.size());
+    for (qsizetype i = 0; i < days.size(); ++i)
+        QVERIFY2(QRegularExpression(u"^"_s + days[i] + u", ore ([01][0-9]|2[0-3]):[0-5][0-9]$"_s).match(quarters[i]).hasMatch(),
+                 qPrintable(quarters[i]));
 }
 
 QTEST_GUILESS_MAIN(TestMonthSheet)

@@ -137,6 +137,11 @@ private slots:
     void json_data();
     void json();
     void barLine();
+    void jsonHolidayAndQuarter_data();
+    void jsonHolidayAndQuarter();
+    void yearSheet_data();
+    void yearSheet();
+    void iCalendar();
 
 private:
     MainWindowFixture m_window;
@@ -377,6 +382,19 @@ void TestOrvendaInfo::badInput_data()
     row("--barra --segui with a date", {u"--barra"_s, u"--segui"_s, u"2005-04-02"_s}, u"--segui segue la data di oggi"_s);
     row("--json --segui, a bad date", {u"--json"_s, u"--segui"_s, u"2005-02-30"_s}, u"--segui segue la data di oggi"_s);
     row("--barra --segui --json", {u"--barra"_s, u"--segui"_s, u"--json"_s}, u"--json e --barra non vanno insieme"_s);
+    row("--anno: year 0", {u"--anno"_s, u"0"_s}, u"anno non valido '0': l'anno va da 0001 a 9999"_s);
+    row("--anno: year 0000", {u"--anno"_s, u"0000"_s}, year);
+    row("--anno: two digits", {u"--anno"_s, u"26"_s}, year);
+    row("--anno: a month", {u"--anno"_s, u"2026-04"_s}, u"anno non valido '2026-04': la forma è AAAA"_s);
+    row("--anno: two years", {u"--anno"_s, u"2026"_s, u"2027"_s}, u"un anno solo"_s);
+    row("--anno twice", {u"--anno"_s, u"2026"_s, u"--anno"_s}, u"l'opzione '--anno' va data una volta sola"_s);
+    row("--ics: year 10000", {u"--ics"_s, u"10000"_s}, u"anno non valido '10000': l'anno va da 0001 a 9999"_s);
+    row("--ics: a date", {u"--ics"_s, u"2026-01-01"_s}, u"la forma è AAAA"_s);
+    row("--ics twice", {u"--ics"_s, u"--ics"_s}, u"l'opzione '--ics' va data una volta sola"_s);
+    row("--anno and --ics", {u"--ics"_s, u"2026"_s, u"--anno"_s}, u"--anno e --ics non vanno insieme"_s);
+    row("--mese and --anno", {u"--anno"_s, u"--mese"_s}, u"--mese e --anno non vanno insieme"_s);
+    row("--json and --ics", {u"--json"_s, u"--ics"_s}, u"--json e --ics non vanno insieme"_s);
+    row("--ics: value joined", {u"--ics=2026"_s}, u"le opzioni non prendono valori"_s);
 }
 
 // Status 2, nothing on standard output and one line on standard error that
@@ -528,8 +546,8 @@ void TestOrvendaInfo::json()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(document.isObject());
     const QJsonObject o = document.object();
-    QCOMPARE(o.keys(), (QStringList{u"caption"_s, u"date"_s, u"easter"_s, u"illuminated"_s, u"leap"_s,
-                                    u"longDate"_s, u"phase"_s, u"phaseName"_s, u"week"_s}));
+    QCOMPARE(o.keys(), (QStringList{u"caption"_s, u"date"_s, u"easter"_s, u"holiday"_s, u"illuminated"_s, u"leap"_s,
+                                    u"longDate"_s, u"nextQuarter"_s, u"phase"_s, u"phaseName"_s, u"week"_s}));
 
     const Outcome plain = runInfo({date});
     QCOMPARE(plain.status, 0);
@@ -573,6 +591,123 @@ void TestOrvendaInfo::barLine()
     QCOMPARE(o[u"text"_s].toString(), u"dom 5 apr · sett. 14"_s);
     QCOMPARE(o[u"class"_s].toString(), u"pasqua"_s);
     QVERIFY(o[u"tooltip"_s].toString().contains(u"<b>5</b>*"_s));
+}
+
+void TestOrvendaInfo::jsonHolidayAndQuarter_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QJsonValue>("holiday");
+
+    QTest::newRow("an ordinary day") << u"2026-12-16"_s << QJsonValue(QJsonValue::Null);
+    QTest::newRow("Christmas") << u"2026-12-25"_s << QJsonValue(u"Natale"_s);
+    QTest::newRow("25 April 1949, before the law") << u"1949-04-25"_s << QJsonValue(QJsonValue::Null);
+    QTest::newRow("17 March 2011") << u"2011-03-17"_s << QJsonValue(u"150° anniversario dell'Unità d'Italia"_s);
+    QTest::newRow("a night whose midnight summer time skips") << u"1917-04-01"_s << QJsonValue(QJsonValue::Null);
+    QTest::newRow("the last day, no quarter after it") << u"9999-12-31"_s << QJsonValue(QJsonValue::Null);
+}
+
+// "holiday" by name or null; "nextQuarter" the first quarter from the
+// date's local midnight in Rome, in ISO 8601 with the offset, the same day
+// and minute that --mese prints for it.
+void TestOrvendaInfo::jsonHolidayAndQuarter()
+{
+    QFETCH(QString, date);
+    QFETCH(QJsonValue, holiday);
+
+    const QStringList rome{u"TZ=Europe/Rome"_s};
+    const Outcome run = runInfo({u"--json"_s, date}, u"it_IT"_s, rome);
+    QCOMPARE(run.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(o[u"holiday"_s], holiday);
+
+    if (date == u"9999-12-31"_s) {   // the next quarter is in the year 10000
+        QCOMPARE(o[u"nextQuarter"_s], QJsonValue(QJsonValue::Null));
+        return;
+    }
+    const QJsonObject next = o[u"nextQuarter"_s].toObject();
+    QCOMPARE(next.keys(), (QStringList{u"at"_s, u"name"_s}));
+    const QString name = next[u"name"_s].toString();
+    QVERIFY2((QStringList{u"Luna nuova"_s, u"Primo quarto"_s, u"Luna piena"_s, u"Ultimo quarto"_s}).contains(name),
+             qPrintable(name));
+    const QString text = next[u"at"_s].toString();
+    QVERIFY2(QRegularExpression(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:00[+-][0-9]{2}:[0-9]{2}$"_s).match(text).hasMatch(),
+             qPrintable(text));
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+    const QDate day = QDate::fromString(date, Qt::ISODate);
+    const QTimeZone zone("Europe/Rome");
+    QVERIFY(at >= day.startOfDay(zone));
+    QVERIFY(at < day.addDays(8).startOfDay(zone));
+    QCOMPARE(at.offsetFromUtc(), zone.offsetFromUtc(at));
+
+    // The same quarter in the month sheet of its local day.
+    const QDateTime local = at.toTimeZone(zone);
+    const Outcome sheet = runInfo({u"--mese"_s, local.toString(u"yyyy-MM"_s)}, u"it_IT"_s, rome);
+    const QString line = u"%1: %2 %3, ore %4"_s.arg(name).arg(local.date().day())
+                             .arg(kItalian.monthName(local.date().month()), local.toString(u"HH:mm"_s));
+    QVERIFY2(sheet.out.split(u'\n').contains(line), qPrintable(line));
+}
+
+void TestOrvendaInfo::yearSheet_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("holidays");
+
+    QTest::newRow("2026") << u"2026"_s << 12;
+    QTest::newRow("1949, from June") << u"1949"_s << 9;
+    QTest::newRow("1980") << u"1980"_s << 11;   // with the two first Sundays
+    QTest::newRow("the year 1") << u"0001"_s << 0;
+    QTest::newRow("9999") << u"9999"_s << 12;
+}
+
+// The year three months across within 80 columns in Italian, every month
+// with its weeks, each holiday marked once in the grid and named once
+// below, Easter marked and named.
+void TestOrvendaInfo::yearSheet()
+{
+    QFETCH(QString, year);
+    QFETCH(int, holidays);
+
+    const Outcome run = runInfo({u"--anno"_s, year});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(!run.out.contains(u'\x1b'));
+    const QStringList lines = run.out.chopped(1).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(TerminalColumns::of(line) <= 80, qPrintable(line));
+    QCOMPARE(lines[0].trimmed(), QString::number(year.toInt()));
+    const qsizetype notes = lines.lastIndexOf(QString()) + 1;
+    for (int month = 1; month <= 12; ++month)
+        QCOMPARE(lines.mid(0, notes).filter(kItalian.standaloneMonthName(month)).size(), 1);
+    const QString grid = lines.mid(0, notes).join(u'\n');
+    const QStringList named = lines.mid(notes).filter(QRegularExpression(u"^[0-9]+ [a-z]+: "_s));
+    QCOMPARE(named.size(), holidays);
+    QCOMPARE(grid.count(u'*'), 1);
+    QCOMPARE(lines.mid(notes).filter(u"* S.Pasqua: "_s).size(), 1);
+    // Two feasts on one day (none of these years has one) would share a mark.
+    QCOMPARE(grid.count(u'+'), holidays);
+}
+
+// The export as text: CRLF line ends, no line longer than 75 octets, the
+// same bytes from run to run; the reading by calendar programs is the e2e
+// test's.
+void TestOrvendaInfo::iCalendar()
+{
+    const QStringList rome{u"TZ=Europe/Rome"_s};
+    const Outcome first = runInfo({u"--ics"_s, u"2026"_s}, u"it_IT"_s, rome);
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.err, QString());
+    QCOMPARE(runInfo({u"--ics"_s, u"2026"_s}, u"it_IT"_s, rome).out, first.out);
+    const QByteArray bytes = first.out.toUtf8();
+    QVERIFY(bytes.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(bytes.endsWith("END:VCALENDAR\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    for (const QByteArray &line : bytes.split('\n'))
+        QVERIFY2(line.size() <= 76, line.constData());   // 75 and the CR
+    QCOMPARE(bytes.count("CATEGORIES:Festa nazionale\r\n"), 12);
+    QCOMPARE(bytes.count("CATEGORIES:Pasqua\r\n"), 1);
+    QVERIFY(bytes.count("CATEGORIES:Luna\r\n") >= 48);
+    QCOMPARE(bytes.count("BEGIN:VEVENT"), bytes.count("UID:"));
+    QCOMPARE(bytes.count("BEGIN:VEVENT"), bytes.count("DTSTAMP:"));
 }
 
 QTEST_MAIN(TestOrvendaInfo)
