@@ -138,3 +138,6 @@ check "the line at Rome's midnight has New York's date" \
 quarter() { sed -n "$1p" "$WORK/zone.txt" | field tooltip | tail -n 1; }
 echo "the moon's next quarter, in Rome then in New York: '$(quarter 1)', '$(quarter 2)'"
 check "the moon's hour follows the new zone" test "$(quarter 1)" != "$(quarter 2)"
+# The month's notes of the quarters, in the sheet above it, follow as well.
+notes() { sed -n "$1p" "$WORK/zone.txt" | field tooltip | grep ', ore ' | head -n -1; }
+check "the month's quarters follow the new zone" test "$(notes 1)" != "$(notes 2)"
