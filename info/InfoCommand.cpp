@@ -6,7 +6,9 @@
 #include "app/DisplayTexts.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
+#include "info/Follow.h"
 #include "info/ICalendar.h"
+#include "info/StatusLine.h"
 #include "info/YearSheet.h"
 #include "moon/MoonDisc.h"
 #include "moon/MoonPhase.h"
@@ -24,6 +26,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,6 +66,8 @@ QString helpText()
            "     orvenda-info --anno [ANNO]\n"
            "     orvenda-info --json [DATA]\n"
            "     orvenda-info --ics [ANNO]\n"
+           "     orvenda-info --barra [DATA]\n"
+           "     orvenda-info --barra --segui | --json --segui\n"
            "\n"
            "Scrive, una per riga, le indicazioni che la finestra di Orvenda mostra\n"
            "per DATA: la settimana nel titolo, la data estesa, la S.Pasqua, l'anno\n"
@@ -110,11 +116,27 @@ QString helpText()
            "anni vicini a oggi, meno lontano da oggi (vedi man orvenda-info).\n"
            "L'ora locale segue TZ.\n"
            "\n"
-           "Opzioni (una sola alla volta):\n"
+           "Con --barra scrive per DATA la riga JSON che legge il modulo custom di\n"
+           "waybar con \"return-type\": \"json\": text (la data breve con la\n"
+           "settimana), tooltip (il mese come con --mese, in markup Pango, oggi in\n"
+           "grassetto), class (\"festa\" nei giorni festivi, \"pasqua\" a Pasqua),\n"
+           "percentage (la parte illuminata della luna, in percento) e alt (la\n"
+           "fase in parole).\n"
+           "\n"
+           "Con --segui, insieme a --barra o a --json e senza DATA, resta in\n"
+           "esecuzione: scrive la riga di oggi subito, poi di nuovo a ogni\n"
+           "mezzanotte locale e subito dopo che l'orologio di sistema è stato\n"
+           "cambiato o il computer esce dalla sospensione; nel frattempo dorme.\n"
+           "Segue un nuovo fuso orario dalla riga successiva. Finisce con 0 quando\n"
+           "chi legge chiude l'uscita, o con SIGTERM o SIGINT.\n"
+           "\n"
+           "Opzioni (una sola alla volta, --segui a parte):\n"
            "  --mese         il calendario di un mese\n"
            "  --anno         il calendario di un anno\n"
            "  --json         i dati di una data in JSON\n"
            "  --ics          un anno in formato iCalendar\n"
+           "  --barra        la riga per una barra di stato (waybar)\n"
+           "  --segui        resta attivo e riscrive la riga a ogni nuovo giorno\n"
            "  -h, --help     mostra questo aiuto\n"
            "  -v, --version  mostra la versione\n"
            "\n"
@@ -151,6 +173,15 @@ QString isoDate(TDateValue date)
 {
     const DateParts d = decodeDate(date);
     return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
+}
+
+// The line of --barra for a local moment, or of --json for its day, with its
+// line end.
+QByteArray jsonLine(bool bar, TDateValue moment)
+{
+    const QJsonObject line = bar ? StatusLine::at(moment).json()
+                                 : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
 // The first quarter of the moon at or after local midnight of a date; null
@@ -259,12 +290,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     const QCommandLineOption json(u"json"_s);
     const QCommandLineOption year(u"anno"_s);
     const QCommandLineOption ics(u"ics"_s);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(month);
-    parser.addOption(json);
-    parser.addOption(year);
-    parser.addOption(ics);
+    const QCommandLineOption bar(u"barra"_s);
+    const QCommandLineOption follow(u"segui"_s);
+    parser.addOptions({help, version, month, json, year, ics, bar, follow});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // The parser gives the name alone; show it as it would be typed.
@@ -287,25 +315,32 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     }
 
     // One of the forms at a time, each given once.
-    const QStringList forms{u"mese"_s, u"anno"_s, u"json"_s, u"ics"_s};
-    for (const QString &name : forms) {
+    const QStringList forms{u"mese"_s, u"anno"_s, u"json"_s, u"ics"_s, u"barra"_s};
+    for (const QString &name : forms + QStringList{u"segui"_s}) {
         if (parser.optionNames().count(name) > 1)
             return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
     }
     QStringList chosen;
-    for (const QString &name : parser.optionNames()) {
-        if (forms.contains(name))
+    for (const QString &name : forms) {
+        if (parser.isSet(name))
             chosen << name;
     }
-    if (chosen.size() > 1) {
-        // Named in the order of the forms, as the help lists them.
-        std::sort(chosen.begin(), chosen.end(),
-                  [&forms](const QString &a, const QString &b) { return forms.indexOf(a) < forms.indexOf(b); });
+    if (chosen.size() > 1)
         return fail(u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(chosen[0], chosen[1]));
+
+    const QStringList given = parser.positionalArguments();
+    if (parser.isSet(follow)) {
+        if (!parser.isSet(json) && !parser.isSet(bar))
+            return fail(u"--segui va con --barra o con --json (vedi orvenda-info --help)"_s);
+        if (!given.isEmpty())
+            return fail(u"--segui segue la data di oggi e non ne prende una (vedi orvenda-info --help)"_s);
+        const bool asBar = parser.isSet(bar);
+        // The loop writes to the descriptor itself, to see its reader go away.
+        return Follow([asBar](TDateValue now) { return jsonLine(asBar, now); }).run(STDOUT_FILENO);
     }
 
-    const auto today = static_cast<TDateValue>(wholeDays(SystemClock::now()));
-    const QStringList given = parser.positionalArguments();
+    const TDateValue moment = SystemClock::now();
+    const auto today = static_cast<TDateValue>(wholeDays(moment));
     if (parser.isSet(month)) {
         if (given.size() > 1)
             return fail(u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
@@ -354,8 +389,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
             return fail(*why);
         date = std::get<TDateValue>(read);
     }
-    if (parser.isSet(json)) {
-        out << QString::fromUtf8(QJsonDocument(facts(date)).toJson(QJsonDocument::Compact)) << u'\n';
+    if (parser.isSet(json) || parser.isSet(bar)) {
+        // Without a date, the bar's next quarter counts from this moment.
+        out << QString::fromUtf8(jsonLine(parser.isSet(bar), given.isEmpty() ? moment : date));
     } else {
         for (const QString &line : report(date))
             out << line << u'\n';

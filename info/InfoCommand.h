@@ -22,6 +22,8 @@ class QTextStream;
 //     orvenda-info --json [DATE]
 //     orvenda-info --anno [YEAR]   YEAR as YYYY, this year without it
 //     orvenda-info --ics [YEAR]
+//     orvenda-info --barra [DATE]
+//     orvenda-info --barra --segui | --json --segui
 //
 // The first prints, one per line, what the window shows after its grid has
 // moved to DATE: the caption, the long date of Panel1, the Easter line of
@@ -29,7 +31,10 @@ class QTextStream;
 // the moon's phase at midnight of DATE to 12 decimals. --mese prints the
 // month as a sheet (MonthSheet); --anno the year (YearSheet); --json the
 // facts of DATE as one JSON object on one line; --ics the year as an
-// iCalendar object (ICalendar). One of the four at a time, each once. Status 0. --help and --version print their text, status 0.
+// iCalendar object (ICalendar); --barra the line of a status bar
+// (StatusLine). One of the five at a time, each once. --segui keeps writing
+// today's --barra or --json line as the day changes (Follow). Status 0.
+// --help and --version print their text, status 0.
 // Any bad argument gets one line on standard error, "orvenda-info: ...", and
 // status 2, with nothing on standard output.
 namespace InfoCommand {
@@ -73,7 +78,9 @@ QStringList report(TDateValue date);
 QJsonObject facts(TDateValue date);
 
 // The whole command: arguments as main() got them, the program's name first;
-// mark says how --mese sets today apart. Returns the exit status.
+// mark says how --mese sets today apart. Returns the exit status. --segui
+// writes to the standard output's descriptor itself, not to out, so as to see
+// its reader go away, and returns only when it ends.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
         MonthSheet::TodayMark mark = MonthSheet::TodayMark::Brackets);
 

@@ -138,6 +138,7 @@ private slots:
     void todayMarked();
     void json_data();
     void json();
+    void barLine();
     void jsonHolidayAndQuarter_data();
     void jsonHolidayAndQuarter();
     void yearSheet_data();
@@ -369,6 +370,20 @@ void TestOrvendaInfo::badInput_data()
     row("both options, a good date", {u"--json"_s, u"2005-04-02"_s, u"--mese"_s}, u"--mese e --json non vanno insieme"_s);
     row("single-dash --mese", {u"-mese"_s}, u"opzione sconosciuta '-m'"_s);
 
+    const QString followWhat = u"--segui va con --barra o con --json"_s;
+    row("--barra: 30 February", {u"--barra"_s, u"2005-02-30"_s}, noDay);
+    row("--barra: a month", {u"--barra"_s, u"2005-02"_s}, shape);
+    row("--barra: two dates", {u"--barra"_s, u"2005-04-02"_s, u"2005-04-03"_s}, u"una data sola"_s);
+    row("--barra twice", {u"--barra"_s, u"--barra"_s}, u"l'opzione '--barra' va data una volta sola"_s);
+    row("--barra and --json", {u"--barra"_s, u"--json"_s}, u"--json e --barra non vanno insieme"_s);
+    row("--barra and --mese", {u"--mese"_s, u"--barra"_s}, u"--mese e --barra non vanno insieme"_s);
+    row("--segui alone", {u"--segui"_s}, followWhat);
+    row("--segui with --mese", {u"--segui"_s, u"--mese"_s}, followWhat);
+    row("--segui with a date", {u"--segui"_s, u"2005-04-02"_s}, followWhat);
+    row("--segui twice", {u"--barra"_s, u"--segui"_s, u"--segui"_s}, u"l'opzione '--segui' va data una volta sola"_s);
+    row("--barra --segui with a date", {u"--barra"_s, u"--segui"_s, u"2005-04-02"_s}, u"--segui segue la data di oggi"_s);
+    row("--json --segui, a bad date", {u"--json"_s, u"--segui"_s, u"2005-02-30"_s}, u"--segui segue la data di oggi"_s);
+    row("--barra --segui --json", {u"--barra"_s, u"--segui"_s, u"--json"_s}, u"--json e --barra non vanno insieme"_s);
     row("--anno: year 0", {u"--anno"_s, u"0"_s}, u"anno non valido '0': l'anno va da 0001 a 9999"_s);
     row("--anno: year 0000", {u"--anno"_s, u"0000"_s}, year);
     row("--anno: two digits", {u"--anno"_s, u"26"_s}, year);
@@ -587,6 +602,23 @@ void TestOrvendaInfo::json()
     QVERIFY(lit >= 0 && lit <= 1);
     QVERIFY2(std::abs(lit - (1 - std::cos(phase)) / 2) < 0.03, qPrintable(QString::number(lit)));
     QCOMPARE(std::round(lit * 10000) / 10000, lit);
+}
+
+// The built program's status-bar line: one line of JSON in the fields that
+// waybar reads, Easter Sunday's class among them.
+void TestOrvendaInfo::barLine()
+{
+    const Outcome run = runInfo({u"--barra"_s, u"2026-04-05"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.count(u'\n'), 1);
+    QJsonParseError error{};
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(o.keys(), (QStringList{u"alt"_s, u"class"_s, u"percentage"_s, u"text"_s, u"tooltip"_s}));
+    QCOMPARE(o[u"text"_s].toString(), u"dom 5 apr · sett. 14"_s);
+    QCOMPARE(o[u"class"_s].toString(), u"pasqua"_s);
+    QVERIFY(o[u"tooltip"_s].toString().contains(u"<b>5</b>*"_s));
 }
 
 void TestOrvendaInfo::jsonHolidayAndQuarter_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "moon/MoonQuarters.h"
+#include "shared/TimeZoneGuard.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -11,32 +12,6 @@
 using MoonQuarters::Kind;
 
 namespace {
-
-// Sets TZ for the life of the guard and puts the old value back.
-class TimeZoneGuard
-{
-public:
-    explicit TimeZoneGuard(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    TimeZoneGuard(const TimeZoneGuard &) = delete;
-    TimeZoneGuard &operator=(const TimeZoneGuard &) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
 
 QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0)
 {

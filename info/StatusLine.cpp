@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "info/StatusLine.h"
+
+#include "dates/DateForms.h"
+#include "info/InfoCommand.h"
+#include "info/MonthSheet.h"
+#include "moon/MoonQuarters.h"
+#include "rules/CalendarRules.h"
+#include "rules/Holidays.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Pango markup escapes what XML escapes in text: &, < and > (and " for
+// good measure); an apostrophe needs escaping only inside an attribute.
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// The sheet of `orvenda-info --mese` with today in bold. The sheet's terminal
+// marks for today take no column, so swapping them for tags keeps the
+// columns; an escape character never comes from a locale's names, so the
+// marks are found again after the escaping.
+QString monthMarkup(TDateValue day)
+{
+    const DateParts d = decodeDate(day);
+    const QStringList lines =
+        MonthSheet(d.year, d.month).lines(DateForms::current(), d.day, MonthSheet::TodayMark::ReverseVideo);
+    QString sheet = escaped(lines.join(u'\n'));
+    sheet.replace(u"\x1b[7m"_s, u"<b>"_s).replace(u"\x1b[27m"_s, u"</b>"_s);
+    // Trailing blank lines would only make the tool-tip taller.
+    while (sheet.endsWith(u'\n'))
+        sheet.chop(1);
+    return u"<span font_family=\"monospace\">"_s + sheet + u"</span>"_s;
+}
+
+// "Luna piena: 24 dicembre, ore 02:28": the sky's next quarter from a local
+// moment, at its local date and time.
+QString nextQuarterLine(TDateValue moment)
+{
+    const DateParts d = decodeDate(moment);
+    const TimeParts t = decodeTime(moment);
+    const QDateTime local(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), Qt::LocalTime);
+    const MoonQuarters::Quarter next = MoonQuarters::firstAtOrAfter(local.toUTC());
+    const QDateTime at = MoonQuarters::shown(next.at).toLocalTime();
+    return u"%1: %2 %3, ore %4"_s.arg(MoonQuarters::name(next.kind))
+        .arg(at.date().day())
+        .arg(DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat))
+        .arg(at.time().toString(u"HH:mm"_s));
+}
+
+} // namespace
+
+StatusLine StatusLine::at(TDateValue moment)
+{
+    const auto day = static_cast<TDateValue>(wholeDays(moment));
+    const DateForms &forms = DateForms::current();
+    const DateParts d = decodeDate(day);
+    const QJsonObject facts = InfoCommand::facts(day);
+
+    StatusLine line;
+    line.text = escaped(u"%1 %2 %3 · sett. %4"_s.arg(forms.shortDayName(dayOfWeek(day) - 1))
+                            .arg(d.day)
+                            .arg(forms.locale().monthName(d.month, QLocale::ShortFormat))
+                            .arg(WeekOfYear(day)));
+    line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment));
+    // Easter Sunday is a Sunday, festive as such, and no law lists it.
+    if (day == EasterDate(d.year))
+        line.cssClass = u"pasqua"_s;
+    else if (!HolidayName(day).isEmpty())
+        line.cssClass = u"festa"_s;
+    // The same share as --json's "illuminated", so that the two agree.
+    line.percentage = int(std::lround(facts.value(u"illuminated"_s).toDouble() * 100));
+    line.alt = facts.value(u"phaseName"_s).toString();   // a key for format-icons, not markup
+    return line;
+}
+
+QJsonObject StatusLine::json() const
+{
+    QJsonObject fields{
+        {u"text"_s, text},
+        {u"tooltip"_s, tooltip},
+        {u"percentage"_s, percentage},
+        {u"alt"_s, alt},
+    };
+    if (!cssClass.isEmpty())
+        fields.insert(u"class"_s, cssClass);
+    return fields;
+}
