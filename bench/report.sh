@@ -4,8 +4,8 @@
 
 # Gathers the rows that the benchmarks wrote (one file each: what, ratio,
 # target and met, kept apart by tabs) into one markdown table, writes it to
-# the report file and prints it. Fails when a target is not met or a
-# benchmark left no rows.
+# the report file and prints it. A target not met, or a benchmark that left
+# no rows, is marked "no"; with ORVENDA_BENCH_STRICT=1 it fails the run.
 #
 # usage: report.sh <report.md> <rows file>...
 set -eu
@@ -17,8 +17,11 @@ shift
     echo "# Benchmarks"
     echo
     echo "Every figure is a ratio against a reference measured in the same run, so"
-    echo "that it holds on any machine and load; the benchmarks and their references"
-    echo "are described in \`bench/\`. Run them with \`ctest --test-dir build -L bench\`."
+    echo "that it holds on any machine and load. What each benchmark measures, and"
+    echo "against what, is told in the README's Benchmarks section and at the top of"
+    echo "its source in \`bench/\`. A target is a guard with room to spare: a row"
+    echo "marked no fails only a run with \`ORVENDA_BENCH_STRICT=1\`. Run them with"
+    echo "\`ctest --test-dir build -L bench\`."
     echo
     echo "| benchmark | measured ratio | target | met |"
     echo "|---|---|---|---|"
@@ -46,5 +49,5 @@ cat "$report"
 if grep -q '| no |$' "$report"; then
     echo
     echo "TARGET NOT MET: see the rows marked no above."
-    [ -z "${ORVENDA_BENCH_STRICT:-}" ] || exit 1
+    [ "${ORVENDA_BENCH_STRICT:-}" != 1 ] || exit 1
 fi
