@@ -140,19 +140,20 @@ void QtCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen, T
 }
 
 // A line is the band of the pen's width from the start to the end point,
-// filled by Qt as one polygon, so that each of its pixels is touched once.
-// (Qt's own one-pixel pen follows rules of its own, and a wider pen fills
-// the same pixels whichever way a line runs, so that half the lines would
-// keep their end point.)
+// which Qt strokes with a flat-capped pen as one filled outline, so that each
+// of its pixels is touched once. A pen of one pixel Qt draws by rules of its
+// own, which leave out the start of some lines: that band goes to Qt as a
+// polygon, a path that costs more per row than the wide pen's.
 //
 // The canvas takes a pixel as the point at its own coordinates, Qt fills a
 // pixel whose centre lies inside: hence the shift by half a pixel. The start
 // and end pixels then lie exactly on the band's ends, and a level or upright
-// line's outer pixels on its sides, where Qt's rounding would decide. So the
-// band moves a 32nd of a pixel, twice the 64th to which Qt rounds its
-// corners, back along the line and up across it (left, for an upright line):
-// the start is painted and the end is not, and of two rows equally far from
-// the line the upper one belongs, whichever way the line runs.
+// line's outer pixels on its sides, where Qt's rounding would decide, the
+// same whichever way the line runs. So the band moves a 32nd of a pixel,
+// twice the 64th to which Qt rounds its corners, back along the line and up
+// across it (left, for an upright line): the start is painted and the end is
+// not, and of two rows equally far from the line the upper one belongs,
+// whichever way the line runs.
 void QtCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
     if (x1 == x2 && y1 == y2)
@@ -168,9 +169,14 @@ void QtCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TCol
     const QPolygonF band({start + shift - half, end + shift - half, end + shift + half, start + shift + half});
 
     const FigureScope scope(m_painter, pen);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(toQColor(pen.color));
-    m_painter.drawPolygon(band);
+    if (pen.width > 1) {
+        m_painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(QLineF(start + shift, end + shift));
+    } else {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(toQColor(pen.color));
+        m_painter.drawPolygon(band);
+    }
     // A pixel more on every side holds whatever Qt's rounding fills.
     const PixelSpans::Box visible = visibleBox(m_painter);
     const QRectF reach = band.boundingRect().adjusted(-1, -1, 1, 1).intersected(
