@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DisplayTexts.h"
+#include "app/DisplayTexts.h"
 
-#include "CalendarRules.h"
 #include "dates/DateForms.h"
+#include "rules/CalendarRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Artwork.h"
-#include "ContactAddress.h"
-#include "DisplayTexts.h"
-#include "TClockForm.h"
-#include "TMoon.h"
+#include "app/Artwork.h"
+#include "app/ContactAddress.h"
+#include "app/DisplayTexts.h"
 #include "application/TApplication.h"
+#include "clock/TClockForm.h"
 #include "controls/TBitBtn.h"
 #include "controls/TCalendar.h"
 #include "controls/TLabel.h"
@@ -18,6 +17,7 @@
 #include "dates/SystemClock.h"
 #include "kernel/Fonts.h"
 #include "kernel/Guard.h"
+#include "moon/TMoon.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

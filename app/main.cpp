@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Artwork.h"
-#include "dates/DateForms.h"
+#include "app/Artwork.h"
+#include "app/TMainForm.h"
 #include "application/TApplication.h"
-#include "TClockForm.h"
-#include "TMainForm.h"
+#include "clock/TClockForm.h"
+#include "dates/DateForms.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BenchRows.h"
-
-#include <cstdlib>
+#include "bench/BenchRows.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 

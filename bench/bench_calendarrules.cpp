@@ -7,9 +7,9 @@
 //
 // usage: bench_calendarrules [rows file]
 
-#include "BenchRows.h"
-#include "CalendarRules.h"
+#include "bench/BenchRows.h"
 #include "dates/DateValue.h"
+#include "rules/CalendarRules.h"
 
 #include <chrono>
 #include <cstdint>

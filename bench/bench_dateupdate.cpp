@@ -14,11 +14,10 @@
 //
 // usage: bench_dateupdate [rows file]
 
-#include "BenchRows.h"
-#include "Stopwatch.h"
-
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 #include "application/TApplication.h"
+#include "bench/BenchRows.h"
+#include "bench/Stopwatch.h"
 #include "controls/TCalendar.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"

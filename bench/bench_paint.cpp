@@ -17,23 +17,21 @@
 // usage: bench_paint [rows file]
 //        valgrind --tool=callgrind bench_paint   (one dump per counted pair)
 
-#include "BenchRows.h"
-#include "Stopwatch.h"
-
-#include "TClockForm.h"
-#include "TMainForm.h"
-#include "TMoon.h"
+#include "app/TMainForm.h"
 #include "application/TApplication.h"
+#include "bench/BenchRows.h"
+#include "bench/Stopwatch.h"
+#include "clock/TClockForm.h"
 #include "dates/DateValue.h"
+#include "moon/TMoon.h"
 #include "shared/MainWindowFixture.h"
 
 #include <QEvent>
 #include <QImage>
 
-#include <valgrind/callgrind.h>
-
 #include <cstdio>
 #include <string>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {

@@ -22,31 +22,29 @@
 // usage: bench_startup <rows file> <orvenda> <minimal window program>
 //                      <minimal label program> <first-frame stop library> <valgrind>
 
-#include "BenchRows.h"
-#include "Coverage.h"
-#include "Stopwatch.h"
-
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "bench/BenchRows.h"
+#include "bench/Coverage.h"
+#include "bench/Stopwatch.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 extern char **environ;
 

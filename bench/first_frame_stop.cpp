@@ -21,19 +21,17 @@
 // Outside valgrind the toggles do nothing and the program still ends at its
 // first frame.
 
-#include "Coverage.h"
+#include "bench/Coverage.h"
 
-#include <valgrind/callgrind.h>
-#include <xcb/xcb.h>
-
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+#include <xcb/xcb.h>
 
 namespace {
 

@@ -17,11 +17,10 @@ shift
     echo "# Benchmarks"
     echo
     echo "Every figure is a ratio against a reference measured in the same run, so"
-    echo "that it holds on any machine and load. What each benchmark measures, and"
-    echo "against what, is told in the README's Benchmarks section and at the top of"
-    echo "its source in \`bench/\`. A target is a guard with room to spare: a row"
-    echo "marked no fails only a run with \`ORVENDA_BENCH_STRICT=1\`. Run them with"
-    echo "\`ctest --test-dir build -L bench\`."
+    echo "that it holds on any machine and load. Each benchmark and its reference are"
+    echo "described at the top of its source (\`bench/bench_*.cpp\`, \`bench/bench_*.sh\`)."
+    echo "A target is a guard with room to spare: a row marked no fails only a run"
+    echo "with \`ORVENDA_BENCH_STRICT=1\`. Run them with \`ctest --test-dir build -L bench\`."
     echo
     echo "| benchmark | measured ratio | target | met |"
     echo "|---|---|---|---|"

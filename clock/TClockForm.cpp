@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TClockForm.h"
+#include "clock/TClockForm.h"
 
-#include "ClockFace.h"
-#include "TimeWords.h"
+#include "clock/ClockFace.h"
+#include "clock/TimeWords.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"
 #include "kernel/Accessibility.h"

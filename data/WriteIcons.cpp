@@ -6,7 +6,7 @@
 //
 // usage: write-icons <16 x 16 file> <32 x 32 file>
 
-#include "Artwork.h"
+#include "app/Artwork.h"
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MoonDisc.h"
+#include "moon/MoonDisc.h"
 
-#include "MoonPhase.h"
-#include "dates/PlatformError.h"
+#include "base/PlatformError.h"
+#include "moon/MoonPhase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TMoon.h"
+#include "moon/TMoon.h"
 
-#include "MoonDisc.h"
-#include "MoonPhase.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
+#include "moon/MoonDisc.h"
+#include "moon/MoonPhase.h"
 
 TMoon::TMoon(QWidget *owner)
     : TGraphicControl(owner)

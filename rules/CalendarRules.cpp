@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvenda developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CalendarRules.h"
+#include "rules/CalendarRules.h"
 
 TDateValue EasterDate(std::int32_t year)
 {

@@ -3,8 +3,8 @@
 
 #include "controls/TCalendar.h"
 
+#include "base/PlatformError.h"
 #include "dates/DateForms.h"
-#include "dates/PlatformError.h"
 #include "dates/SystemClock.h"
 #include "kernel/Accessibility.h"
 #include "kernel/Guard.h"
@@ -206,12 +206,6 @@ void TCalendar::setGridLineWidth(int width)
 void TCalendar::setColor(TColor color)
 {
     m_color = color;
-    repaint();
-}
-
-void TCalendar::setHeadingColor(TColor color)
-{
-    m_headingColor = color;
     repaint();
 }
 
@@ -429,7 +423,7 @@ void TCalendar::paintGrid(QPainter &painter)
     painter.setFont(font());
     for (int c = 0; c < MonthGrid::kColumns; ++c) {
         const QRect box = MonthGrid::cellRect({c, 0}, cell, line);
-        painter.fillRect(box, toQColor(m_headingColor));
+        painter.fillRect(box, toQColor(clBtnFace));
         Bevel::draw(painter, box, colours.color(QPalette::Light), colours.color(QPalette::Dark));
         painter.setPen(text);
         painter.drawText(box, Qt::AlignCenter, headings[std::size_t(grid.headingWeekday(c))]);

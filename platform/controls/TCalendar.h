@@ -90,11 +90,10 @@ public:
     int gridLineWidth() const { return m_gridLineWidth; }
     void setGridLineWidth(int width);
 
-    // The body cells' background, the heading cells' background, the texts'.
+    // The body cells' background and the texts'; the heading cells always
+    // wear the buttons' face (clBtnFace).
     TColor color() const { return m_color; }
     void setColor(TColor color);
-    TColor headingColor() const { return m_headingColor; }
-    void setHeadingColor(TColor color);
     TColor fontColor() const { return m_fontColor; }
     void setFontColor(TColor color);
 
@@ -162,7 +161,6 @@ private:
     int m_startOfWeek = 0;
     int m_gridLineWidth = 1;
     TColor m_color = clWindow;
-    TColor m_headingColor = clBtnFace;
     TColor m_fontColor = clWindowText;
     TNotifyEvent m_onChange;
 

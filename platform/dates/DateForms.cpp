@@ -3,7 +3,7 @@
 
 #include "dates/DateForms.h"
 
-#include "dates/PlatformError.h"
+#include "base/PlatformError.h"
 
 #include <QDate>
 #include <QTime>

@@ -3,7 +3,7 @@
 
 #include "dates/DateValue.h"
 
-#include "dates/PlatformError.h"
+#include "base/PlatformError.h"
 
 #include <cmath>
 

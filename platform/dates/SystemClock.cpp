@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-
-#include <time.h>
 #include <thread>
+#include <time.h>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+
 #include <qpa/qplatformfontdatabase.h>
 
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "painting/ColorValues.h"
+#include "base/ColorValues.h"
 
 #include <QColor>
 

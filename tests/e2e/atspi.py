@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspiclient import Events, application, check, find, keys, press, press_key, pump, run, window
+from atspiclient import Events, application, check, find, keys, press, press_key, pump, pump_until, run, window
 
 APP_PID = int(sys.argv[1])
 DAYS = ["lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"]
@@ -22,6 +22,23 @@ def text_of(thing):
         return thing.queryText().getText(0, -1)
     except NotImplementedError:
         return None
+
+
+# What a step waits for among the events heard.
+def focus(heard):
+    return any(e[0].startswith("focus") for e in heard)
+
+
+def focus_on_cell(heard):
+    return any(e[0].startswith("focus") and e[2] == "table cell" for e in heard)
+
+
+def renamed_frame(heard):
+    return any(e[0] == "object:property-change:accessible-name" and e[2] == "frame" for e in heard)
+
+
+def selections(heard):
+    return [e for e in heard if e[0] == "object:state-changed:selected"]
 
 
 def main():
@@ -58,15 +75,15 @@ def main():
 
     # 1. Tabbing into the grid focuses the date's cell.
     keys("shift+Tab")
-    events.take()
+    events.take(until=focus)
     keys("Tab")
-    focused = [e for e in events.take() if e[0].startswith("focus")]
+    focused = [e for e in events.take(until=focus_on_cell) if e[0].startswith("focus")]
     check("Tab into the grid ends on the date's cell",
           focused and focused[-1][2:] == ("table cell", "sabato 2 aprile 2005"), focused)
 
     # 2. A new week renames the window, and says so.
     keys("Down")
-    heard = events.take()
+    heard = events.take(until=lambda heard: focus_on_cell(heard) and renamed_frame(heard))
     renamed = [e for e in heard if e[0] == "object:property-change:accessible-name" and e[2] == "frame"]
     check("moving to week 14 announces the window's new name", renamed, heard)
     check("the window's name is read as week 14",
@@ -76,27 +93,29 @@ def main():
 
     # 6. The old cell is deselected, the new one selected.
     keys("Right")
-    heard = [e for e in events.take() if e[0] == "object:state-changed:selected"]
+    heard = [e for e in events.take(until=lambda heard: len(selections(heard)) >= 2)
+             if e[0] == "object:state-changed:selected"]
     check("Right deselects the 9th and selects the 10th",
           ("object:state-changed:selected", 0, "table cell", "sabato 9 aprile 2005") in heard
           and ("object:state-changed:selected", 1, "table cell", "domenica 10 aprile 2005") in heard, heard)
 
     # 7. The today command is heard as its landing only.
     keys("Down")
-    events.take()
+    events.take(until=lambda heard: any(e[1] == 1 for e in selections(heard)))
     keys("Return")
-    heard = events.take()
+    heard = events.take(until=lambda heard: any(e[1] == 1 and e[3] == "sabato 2 aprile 2005"
+                                                for e in selections(heard)))
     selected = [e[3] for e in heard if e[0] == "object:state-changed:selected" and e[1] == 1]
     check("today from 17 April is heard as the 2nd only", selected == ["sabato 2 aprile 2005"], heard)
 
     # A new month: the cells are read afresh, none keeps an old name.
     press(find(main_window, "push button", "Mese seguente"))
-    focused = [e for e in events.take() if e[0].startswith("focus")]
+    focused = [e for e in events.take(until=focus_on_cell) if e[0].startswith("focus")]
     check("a month on focuses 2 May", focused and focused[-1][3] == "lunedì 2 maggio 2005", focused)
     check("the table shows May", table.getAccessibleAt(1, 0).name == "lunedì 2 maggio 2005"
           and grid.childCount == 7 + 31, (table.getAccessibleAt(1, 0).name, grid.childCount))
     press(find(main_window, "push button", "Mese precedente"))
-    events.take()
+    events.take(until=focus_on_cell)
 
     # 3. Every button has a name of its own.
     buttons = pyatspi.findAllDescendants(main_window, lambda o: o.getRoleName() == "push button")
@@ -125,8 +144,8 @@ def main():
     check("the ticks of one minute change no text", not [e for e in events.take() if e[0].startswith("object:text")])
     press(clock_button)
     check("pressing the clock button hides the clock",
-          not [f for f in app if f is not None and f.name == "Orologio"
-               and f.getState().contains(pyatspi.STATE_SHOWING)])
+          pump_until(lambda: not [f for f in app if f is not None and f.name == "Orologio"
+                                  and f.getState().contains(pyatspi.STATE_SHOWING)]))
 
     # 8. The text boxes are read-only text without parts of their own.
     for name, start in (("Pasqua", "  La S.Pasqua del 2005"), ("Anno bisestile", " Calcolo")):

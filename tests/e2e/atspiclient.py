@@ -44,16 +44,22 @@ def run(checks):
 
 def pump(seconds):
     """Lets the client hear the events of that long."""
+    pump_until(lambda: False, seconds)
+
+
+def pump_until(done, seconds=10):
+    """Lets the client hear events until done() holds, or for the seconds
+    given at most; says whether it holds."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while not done() and time.monotonic() < end:
         if not context.iteration(False):
             time.sleep(0.02)
+    return done()
 
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
-    pump(0.8)
 
 
 class Events:
@@ -72,7 +78,17 @@ class Events:
         except Exception as error:  # an object gone by the time it is read
             self.heard.append((event.type, event.detail1, "gone", str(error)))
 
-    def take(self):
+    def take(self, until=None):
+        """The events heard since the last take. With until, first waits (10 s
+        at most) until until(events) holds, the state the step leads to; then
+        always until no event has come for 0.3 s, so that none of this step's
+        is left for the next."""
+        if until is not None:
+            pump_until(lambda: until(self.heard))
+        count = -1
+        while count != len(self.heard):
+            count = len(self.heard)
+            pump(0.3)
         heard, self.heard = self.heard, []
         return heard
 
@@ -117,6 +133,5 @@ def press(button):
     for i in range(action.nActions):
         if action.getName(i) == "Press":
             action.doAction(i)
-            pump(0.8)
             return
     raise Failure(f"{button.name} cannot be pressed")

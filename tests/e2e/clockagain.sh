@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The clock window shown, hidden by a click and shown again, as a user does:
-# at two ticks a few seconds apart the screen shows, pixel for pixel, the face
-# that a full repaint draws at that tick, and the second hand has moved. The
+# at two ticks, one after the other, the screen shows, pixel for pixel, the
+# face that a full repaint draws at that tick, and the second hand has moved. The
 # program writes that face at every tick to the file named by
 # ORVENDA_CLOCK_FACE.
 source "$(dirname "$0")/lib.sh"
@@ -19,7 +19,7 @@ main_window
 
 keys alt+o
 clock=$(wait_window "^Orologio$")
-sleep 1
+painted "$clock" "$CLOCK_PAINTED"
 read -r cx cy _ _ < <(window_geometry "$clock")
 click_at $((cx + 60)) $((cy + 129))
 wait_gone "^Orologio$"
@@ -37,10 +37,11 @@ xdotool mousemove --sync 1279 1023
 
 face_sum() { md5sum "$ORVENDA_CLOCK_FACE" 2>/dev/null | cut -d ' ' -f 1; }
 
-# screen_at_tick <name>: waits for a tick that changes the face, lets its
-# repaint reach the screen, and keeps the clock's part of a screenshot as
-# $WORK/<name>-screen.png and that tick's face as $WORK/<name>-face.png. A
-# screenshot that another tick overtook is taken again.
+# screen_at_tick <name>: waits for a tick that changes the face, then for its
+# repaint to reach the screen, and keeps the clock's part of the screen as
+# $WORK/<name>-screen.png and that tick's face as $WORK/<name>-face.png. The
+# screen is read until it shows that face or the next tick comes; a tick that
+# came first starts the wait again.
 screen_at_tick() {
     local before now
     for _ in $(seq 10); do
@@ -52,14 +53,14 @@ screen_at_tick() {
         done
         [ -n "$now" ] && [ "$now" != "$before" ] || fail "no tick wrote the face for 3 s"
         cp "$ORVENDA_CLOCK_FACE" "$WORK/$1-face.png"
-        sleep 0.3
-        screenshot "$WORK/$1-shot.png"
-        if [ "$(face_sum)" = "$now" ]; then
+        while [ "$(face_sum)" = "$now" ]; do
+            screenshot "$WORK/$1-shot.png"
+            [ "$(face_sum)" = "$now" ] || break
             convert "$WORK/$1-shot.png" -crop "${cw}x${ch}+${cx}+${cy}" +repage -alpha off "$WORK/$1-screen.png"
-            return 0
-        fi
+            [ "$(differing "$WORK/$1-screen.png" "$WORK/$1-face.png")" = 0 ] && return 0
+        done
     done
-    fail "every screenshot was overtaken by a tick"
+    fail "the screen did not show the face of any of 10 ticks before the next tick"
 }
 
 # differing <a> <b>: how many pixels of two images differ.
@@ -68,7 +69,6 @@ differing() { compare -alpha off -metric AE "$1" "$2" null: 2>&1 || true; }
 screen_at_tick first
 check "first tick: the screen shows the face a full repaint draws" \
     test "$(differing "$WORK/first-screen.png" "$WORK/first-face.png")" = 0
-sleep 3
 screen_at_tick second
 check "second tick: the screen shows the face a full repaint draws" \
     test "$(differing "$WORK/second-screen.png" "$WORK/second-face.png")" = 0

@@ -27,7 +27,7 @@ expect_name "$WIN" "Settimana Nr:.. 13 dell'anno 2006" "year on: 2 April 2006"
 # Alt+O presses the clock button while its caption is "&Orologio".
 keys alt+o
 clock=$(wait_window "Orologio")
-sleep 1.5
+painted "$clock" "$CLOCK_PAINTED"
 read -r cx cy cw ch < <(window_geometry "$clock")
 check "clock window 267 × 258" test "$cw" -eq 267 -a "$ch" -eq 258
 check "clock window centred" test "$cx" -eq $(((1280 - cw) / 2)) -a "$cy" -eq $(((1024 - ch) / 2))

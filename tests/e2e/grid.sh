@@ -41,6 +41,7 @@ expect_week 13 "a click on a blank cell changes nothing"
 xdotool mousemove --sync $((X + 100)) $((Y + 150)) click 5
 expect_week 14 "the wheel turned down moves a week on: week 14"
 
+painted "$WIN"
 shot="$WORK/grid.png"
 screenshot "$shot"
 read -r sx sy < <(cell 9)

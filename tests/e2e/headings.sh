@@ -21,7 +21,6 @@ shots=()
 for locale in it_IT ar_EG he_IL de_DE; do
     start_in "$locale"
     main_window
-    sleep 0.5
     screenshot "$WORK/$locale.png"
     shots+=("$locale" "$WORK/$locale.png" "$X" "$Y")
     # Alt+C presses "&Chiudi": a click on the spot the pointer already has

@@ -63,19 +63,58 @@ start_app() {
     APP_PID=$!
 }
 
-# The main window, found, focused, and its client area's place on the screen
-# in WIN, X, Y, W, H.
+# The main window, found, painted, focused, and its client area's place on
+# the screen in WIN, X, Y, W, H.
 main_window() {
     WIN=$(wait_window "Settimana Nr:")
-    sleep 0.5
+    painted "$WIN" "$MAIN_PAINTED"
     xdotool windowfocus --sync "$WIN"
     read -r X Y W H < <(window_geometry "$WIN")
 }
 
-# press <x> <y>: a click at a point of the main window's client area.
+# A pixel of the main window that only its paint puts there, whatever the
+# date and the locale: the dark edge of the first heading cell's bevel, at
+# (4 + 2 + 35, 26 + 2 + 28) in the client area.
+MAIN_PAINTED="41 56 9f9f9f"
+# The clock window's: its blue face, left of the centre.
+CLOCK_PAINTED="60 129 0000ff"
+
+# press <x> <y>: a click at a point of the main window's client area; returns
+# once the window's picture on the screen is at rest again.
 press() {
     click_at $((X + $1)) $((Y + $2))
-    sleep 0.3
+    painted "$WIN"
+}
+
+# painted <window> ["<x> <y> <rrggbb>"]: waits up to 20 s for the window's
+# paint to reach the screen. With a pixel, until the pixel at x, y of its
+# client area has the colour only its first full paint gives it (Qt sends a
+# paint to the screen whole); without, until two pictures of the window taken
+# one after the other are the same, or the window is no longer shown. A
+# window is mapped before its first paint reaches the screen, and while
+# another test loads the machine that can take a good while.
+painted() {
+    local shot=$WORK/painted.ppm before= now x y colour info end=$((SECONDS + 20))
+    [ -z "${2:-}" ] || read -r x y colour <<<"$2"
+    while [ "$SECONDS" -lt "$end" ]; do
+        # The screen's part under the window, read from the root window: a
+        # read of a window that goes away meanwhile can hang.
+        if info=$(xwininfo -id "$1" 2>/dev/null) && [[ $info == *IsViewable* ]]; then
+            import -window root -crop "$(awk '/Width:/{w=$2} /Height:/{h=$2} /Absolute upper-left X/{x=$4}
+                /Absolute upper-left Y/{y=$4} END{print w "x" h "+" x "+" y}' <<<"$info")" +repage -depth 8 "$shot"
+            if [ -n "${2:-}" ]; then
+                [ "$(pixel "$shot" "$x" "$y")" = "$colour" ] && return 0
+            else
+                now=$(md5sum <"$shot")
+                [ "$now" = "$before" ] && return 0
+                before=$now
+            fi
+        elif [ -z "${2:-}" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the paint of window $1 did not reach the screen within 20 s"
 }
 
 # The centre of a button of the main window, by its place in the window.

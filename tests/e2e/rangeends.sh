@@ -40,6 +40,11 @@ button LmonthBtn
 dismiss_error
 check "month back from January of the year 1: the date stays" test "$(window_name "$WIN")" = "$before"
 button LyearBtn
-sleep 0.5
-if xdotool search --onlyvisible --name "^Orvenda$" >/dev/null 2>&1; then fail "year back from the year 1 showed a box"; fi
 check "year back from the year 1 does nothing at all" test "$(window_name "$WIN")" = "$before"
+# The month button next: the program takes the clicks in turn, and a box the
+# year's click had opened would keep the month's from the window. So the
+# month on from 10 January to 10 February of the year 1 shows that the year's
+# click has been handled, and left the date and no box.
+button NmonthBtn
+expect_name "$WIN" "Settimana Nr:.. 6 dell'anno 1" "after the year's click the month on is taken: 10 February of the year 1"
+if xdotool search --onlyvisible --name "^Orvenda$" >/dev/null 2>&1; then fail "year back from the year 1 showed a box"; fi

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_app "2005-04-02 10:00:00"
 win=$(wait_window "Settimana Nr:")
-sleep 0.5
+painted "$win" "$MAIN_PAINTED"
 
 check "caption is the week line of 2 April 2005" \
     test "$(window_name "$win")" = "Settimana Nr:.. 13 dell'anno 2005"

@@ -6,6 +6,7 @@ accessibility bus, the screen read from weston-screenshooter's pictures."""
 import os
 import subprocess
 import sys
+import time
 
 from atspiclient import application, check, find, press, pump, run, window
 from pictures import read_rgb
@@ -19,6 +20,17 @@ def shot(name):
     """The screen as (width, height, its RGB bytes row by row)."""
     subprocess.run(["bash", "-c", f"shot {name}"], check=True)
     return read_rgb(f"{os.environ['WORK']}/{name}.png")
+
+
+def shot_until(name, done, seconds=10):
+    """Screenshots until one is done (or the time is up), and that one: the
+    screen is read for a state it reaches, never after a fixed wait."""
+    end = time.monotonic() + seconds
+    while True:
+        picture = shot(name)
+        if done(picture) or time.monotonic() > end:
+            return picture
+        pump(0.1)
 
 
 def count(picture, colour):
@@ -35,27 +47,26 @@ def main():
     app = application(APP_PID)
     main_window = window(app, "Settimana Nr:")
     check("the main window is shown", main_window.name == "Settimana Nr:.. 13 dell'anno 2005", main_window.name)
-    pump(1.0)
-    before = shot("main")
-    drawn = before[0] * before[1] - count(before, BACKGROUND)
+    def drawn_of(picture):
+        return picture[0] * picture[1] - count(picture, BACKGROUND)
+
+    before = shot_until("main", lambda picture: drawn_of(picture) > 140000)
+    drawn = drawn_of(before)
     check("the main window is drawn: some 400 x 350 pixels over the background", drawn > 140000, drawn)
     # A few pure blue pixels belong to the button pictures.
     check("no clock face yet", count(before, BLUE) < 1000, count(before, BLUE))
 
     press(find(main_window, "push button", "Orologio"))
     window(app, "Orologio")
-    pump(1.5)
-    first = shot("clock1")
-    pump(1.5)
-    second = shot("clock2")
+    first = shot_until("clock1", lambda picture: count(picture, BLUE) > 30000)
+    second = shot_until("clock2", lambda picture: differing(first, picture) > 20)
     blue = count(first, BLUE)
     check("the clock's blue face is on the screen", blue > 30000, blue)
     moved = differing(first, second)
     check("the second hand moves between two screenshots", 20 < moved < 5000, moved)
 
     press(find(main_window, "push button", "Orologio"))
-    pump(1.0)
-    hidden = count(shot("hidden"), BLUE)
+    hidden = count(shot_until("hidden", lambda picture: count(picture, BLUE) < 1000), BLUE)
     check("the clock button hides the clock", hidden < 1000, hidden)
     press(find(main_window, "push button", "Chiudi"))
 

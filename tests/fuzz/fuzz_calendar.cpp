@@ -19,10 +19,10 @@
 // one OnChange per landing on another day.
 
 #include "application/TApplication.h"
+#include "base/PlatformError.h"
 #include "controls/TCalendar.h"
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
-#include "dates/PlatformError.h"
 #include "dates/SystemClock.h"
 #include "kernel/Guard.h"
 

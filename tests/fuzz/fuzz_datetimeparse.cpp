@@ -12,9 +12,9 @@
 // it gives lies in the years 1 to 9999 on a whole second, and the date-time
 // text of that value reads back to the same value.
 
+#include "base/PlatformError.h"
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
-#include "dates/PlatformError.h"
 
 #include <QLocale>
 #include <QString>

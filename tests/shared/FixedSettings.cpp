@@ -13,11 +13,10 @@ TDateValue FixedSettings::secondApril2005()
 }
 
 FixedSettings::FixedSettings(TDateValue now)
-    : m_now(now)
+    : m_clock(now)
     , m_locale(DateForms::current().locale())
 {
     DateForms::setCurrent(QLocale(QLocale::Italian, QLocale::Italy));
-    SystemClock::setNowSource([this] { return m_now; });
     setPause(Pause::Recorded);
     Guard::setErrorSink([this](const QString &text) {
         m_errors << text;
@@ -30,7 +29,6 @@ FixedSettings::~FixedSettings()
 {
     Guard::setErrorSink({});
     SystemClock::setPauseSink({});
-    SystemClock::setNowSource({});
     DateForms::setCurrent(m_locale);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dates/DateValue.h"
+#include "shared/FixedClock.h"
 
 #include <QList>
 #include <QLocale>
@@ -29,8 +30,8 @@ public:
     FixedSettings(const FixedSettings &) = delete;
     FixedSettings &operator=(const FixedSettings &) = delete;
 
-    TDateValue now() const { return m_now; }
-    void setNow(TDateValue now) { m_now = now; }
+    TDateValue now() const { return m_clock.now(); }
+    void setNow(TDateValue now) { m_clock.setNow(now); }
 
     // Recorded pauses return at once; the real one holds the thread.
     void setPause(Pause pause);
@@ -45,7 +46,7 @@ public:
     void setErrorHook(std::function<void(const QString &)> hook) { m_errorHook = std::move(hook); }
 
 private:
-    TDateValue m_now;
+    FixedClock m_clock;
     QLocale m_locale;
     QList<int> m_pauses;
     QStringList m_errors;

@@ -3,9 +3,9 @@
 
 #include "shared/MainWindowFixture.h"
 
-#include "TClockForm.h"
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 #include "application/TApplication.h"
+#include "clock/TClockForm.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "dates/DateValue.h"
+#include "info/MonthSheet.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+class QTextStream;
+
+// orvenda-info: the texts the main window shows for a date, on standard
+// output, for scripts and for anyone who wants them without a window.
+//
+//     orvenda-info [DATE]          DATE as YYYY-MM-DD, today without it
+//     orvenda-info --mese [MONTH]  MONTH as YYYY-MM, this month without it
+//     orvenda-info --json [DATE]
+//
+// The first prints, one per line, what the window shows after its grid has
+// moved to DATE: the caption, the long date of Panel1, the Easter line of
+// Memo1, the two lines of Memo2 (in the update's wording) and "phase=" with
+// the moon's phase at midnight of DATE to 12 decimals. --mese prints the
+// month as a sheet (MonthSheet); --json the facts of DATE as one JSON object
+// on one line. Status 0. --help and --version print their text, status 0.
+// Any bad argument gets one line on standard error, "orvenda-info: ...", and
+// status 2, with nothing on standard output.
+namespace InfoCommand {
+
+inline constexpr int kUsageError = 2;
+
+// A date of the years 1 to 9999 read from exactly four ASCII digits, a
+// hyphen, two digits, a hyphen and two digits; otherwise what is wrong with
+// the text, in words, for the error line.
+std::variant<TDateValue, QString> readDate(const QString &text);
+
+struct Month
+{
+    int year = 0;
+    int month = 0;
+};
+
+// A month of the years 1 to 9999 read from exactly four ASCII digits, a
+// hyphen and two digits; otherwise what is wrong with the text, in words.
+std::variant<Month, QString> readMonth(const QString &text);
+
+// The six lines for a whole-day date of the years 1 to 9999, in the forms of
+// DateForms::current().
+QStringList report(TDateValue date);
+
+// The facts of a whole-day date of the years 1 to 9999, in the forms of
+// DateForms::current(): "date" and "easter" as YYYY-MM-DD, "caption" and
+// "longDate" as the window shows them, "week" the caption's number, "leap",
+// "phase" (the value report() prints, as a number), "phaseName" (the words a
+// screen reader hears for the moon) and "illuminated", the lit share of the
+// window's moon disc at midnight measured on its figures, to 4 decimals.
+QJsonObject facts(TDateValue date);
+
+// The whole command: arguments as main() got them, the program's name first;
+// mark says how --mese sets today apart. Returns the exit status.
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
+        MonthSheet::TodayMark mark = MonthSheet::TodayMark::Brackets);
+
+} // namespace InfoCommand
