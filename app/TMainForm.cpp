@@ -94,17 +94,10 @@ TBitBtn *loadButton(TMainForm *form, TabOrder &tabs, const ButtonSettings &setti
 TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect bounds, const QStringList &lines,
                int tabOrder)
 {
-    // A text box lays out its empty document as it is made, in the font it
-    // has then. Made in the window, it would be laid out in the window's font
-    // first, a face the first frame draws nothing of there; made alone, it
-    // is laid out in the application's font, which Qt's text control has
-    // used for its own empty document already. It joins the window once it
-    // has its own font.
-    auto *memo = new TMemo;
+    auto *memo = new TMemo(form);
     memo->setObjectName(name);
-    memo->setFont(makeFont(kSansSerif, 11, fsBold));
-    memo->setParent(form);
     memo->setGeometry(bounds);
+    memo->setFont(makeFont(kSansSerif, 11, fsBold));
     memo->setLines(lines);
     tabs.add(tabOrder, memo);
     return memo;

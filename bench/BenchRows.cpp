@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -87,6 +88,7 @@ int BenchRows::finish(const std::string &rowsFile) const
     std::fflush(stdout);
     // A benchmark measures; it is no timed test. A target missed is reported
     // in the table (and in the report) and fails only a strict run.
-    const bool strict = std::getenv("ORVENDA_BENCH_STRICT") != nullptr;
+    const char *const strictness = std::getenv("ORVENDA_BENCH_STRICT");
+    const bool strict = strictness != nullptr && std::string_view(strictness) == "1";
     return written && (allMet() || !strict) ? 0 : 1;
 }

@@ -151,7 +151,7 @@ stop_three
 [ "$xclock_used" -gt 0 ] || fail "xclock used no measurable processor time"
 
 shown=$(ratio "$orvenda_ir" "$xclock_ir")
-met=$(awk -v r="$shown" 'BEGIN { print (r <= 1 ? "yes" : "no") }')
+met=$(awk -v r="$shown" 'BEGIN { print (r < 0.5 ? "yes" : "no") }')
 
 echo "Over $seconds s side by side in one X server, one tick a second"
 ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
@@ -162,7 +162,7 @@ printf '%-44s %20s %16s\n' "Qt program, idle one-second timer" "$idle_ir" "$(ms 
 
 {
     printf '%s\t%s\t%s\t%s\n' "Instructions per tick (callgrind, $seconds s), clock shown / xclock -analog -update 1" \
-        "$shown" "<= 1" "$met"
+        "$shown" "< 0.5" "$met"
     printf '%s\t%s\t%s\t%s\n' "Instructions per tick (callgrind, $seconds s), clock shown / Qt program with an idle one-second timer" \
         "$(ratio "$orvenda_ir" "$idle_ir")" "-" "-"
     printf '%s\t%s\t%s\t%s\n' "Instructions per tick (callgrind, $seconds s), Qt program with an idle one-second timer / xclock -analog -update 1" \
@@ -179,5 +179,5 @@ awk -F '\t' '{ printf "%-100s %10s %10s  %s\n", $1, $2, $3, $4 }' "$rows"
 if [ "$met" != yes ]; then
     echo
     echo "TARGET NOT MET: see the row marked no above."
-    [ -z "${ORVENDA_BENCH_STRICT:-}" ] || exit 1
+    [ "${ORVENDA_BENCH_STRICT:-}" != 1 ] || exit 1
 fi

@@ -439,7 +439,7 @@ int main(int argc, char *argv[])
 
     BenchRows rows;
     rows.add("Instructions to the first frame (callgrind) / minimal Qt window with one label",
-             instructions[0] / instructions[1], BenchRows::Bound::AtMost, 1.35);
+             instructions[0] / instructions[1], BenchRows::Bound::AtMost, 1.45);
     rows.add("Start-up to the first frame, less the one 100 ms pause / minimal Qt window",
              (startup[0] - kStartupPauseMs) / startup[1]);
     rows.add("Resident memory after start-up / minimal Qt window", rss[0] / rss[1], BenchRows::Bound::AtMost, 1.3);

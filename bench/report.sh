@@ -4,8 +4,8 @@
 
 # Gathers the rows that the benchmarks wrote (one file each: what, ratio,
 # target and met, kept apart by tabs) into one markdown table, writes it to
-# the report file and prints it. Fails when a target is not met or a
-# benchmark left no rows.
+# the report file and prints it. A target not met, or a benchmark that left
+# no rows, is marked "no"; with ORVENDA_BENCH_STRICT=1 it fails the run.
 #
 # usage: report.sh <report.md> <rows file>...
 set -eu
@@ -19,7 +19,8 @@ shift
     echo "Every figure is a ratio against a reference measured in the same run, so"
     echo "that it holds on any machine and load. Each benchmark and its reference are"
     echo "described at the top of its source (\`bench/bench_*.cpp\`, \`bench/bench_*.sh\`)."
-    echo "Run them with \`ctest --test-dir build -L bench\`."
+    echo "A target is a guard with room to spare: a row marked no fails only a run"
+    echo "with \`ORVENDA_BENCH_STRICT=1\`. Run them with \`ctest --test-dir build -L bench\`."
     echo
     echo "| benchmark | measured ratio | target | met |"
     echo "|---|---|---|---|"
@@ -47,5 +48,5 @@ cat "$report"
 if grep -q '| no |$' "$report"; then
     echo
     echo "TARGET NOT MET: see the rows marked no above."
-    [ -z "${ORVENDA_BENCH_STRICT:-}" ] || exit 1
+    [ "${ORVENDA_BENCH_STRICT:-}" != 1 ] || exit 1
 fi

@@ -10,7 +10,7 @@
 #include "kernel/Accessibility.h"
 #include "kernel/Guard.h"
 #include "kernel/TTimer.h"
-#include "painting/ImageCanvasSurface.h"
+#include "painting/QtCanvasSurface.h"
 #include "painting/SurfaceLoan.h"
 
 #include <QMouseEvent>
@@ -148,19 +148,15 @@ void TClockForm::repaintFace()
 {
     if (!isVisible())
         return;
-    if (m_face.size() != size()) {
-        m_surface.reset();   // a surface may hold on to the old picture
+    if (m_face.size() != size())
         m_face = QImage(size(), QImage::Format_RGB32);
-    }
     m_face.fill(toQColor(color()));
     drawOnFace(Show::Whole, [this] { Guard::run([this] { FormPaint(this); }); });
 }
 
-// Straight into the face's pixels: through a painter, the set-up of each run's
-// fill would cost a tick more than working out the two lines.
 std::unique_ptr<CanvasSurface> TClockForm::openFace(QImage &face)
 {
-    return std::make_unique<ImageCanvasSurface>(face);
+    return std::make_unique<QtCanvasSurface>(&face);
 }
 
 void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
@@ -169,16 +165,17 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
         strokes();
         return;
     }
-    // One surface on the face, opened at the first stroke and kept: it
-    // gathers the box its strokes touched.
-    if (!m_surface)
-        m_surface = openFace(m_face);
-    const SurfaceLoan loan(m_canvas, *m_surface);
-    strokes();
+    // The surface's painter ends with it, before the window shows the face.
+    QRect touched;
+    {
+        const std::unique_ptr<CanvasSurface> surface = openFace(m_face);
+        const SurfaceLoan loan(m_canvas, *surface);
+        strokes();
+        touched = surface->takeTouched().value_or(rect());
+    }
 
     // A tick's strokes are shown at once, as its second begins, rather than
     // after whatever else waits in the event queue.
-    const QRect touched = m_surface->takeTouched().value_or(rect());
     if (show == Show::Whole)
         update();
     else
@@ -187,20 +184,19 @@ void TClockForm::drawOnFace(Show show, const std::function<void()> &strokes)
 
 // The window's own face is left as it was: a fresh image on a surface of its
 // own, lent for the paint, and the canvas's pen, brush and point put back
-// afterwards. The
-// file is written whole or not at all (QSaveFile renames it into place), so
-// that a reader never sees half an image.
+// afterwards. The file is written whole or not at all (QSaveFile renames it
+// into place), so that a reader never sees half an image.
 void TClockForm::writeFreshFace()
 {
     if (!isVisible())
         return;
     QImage fresh(size(), QImage::Format_RGB32);
     fresh.fill(toQColor(color()));
-    ImageCanvasSurface surface(fresh);
     const TPen pen = m_canvas.pen();
     const TColor brush = m_canvas.brushColor();
     const QPoint at = m_canvas.penPos();
     {
+        QtCanvasSurface surface(&fresh);
         const SurfaceLoan loan(m_canvas, surface);
         FormPaint(this);
     }

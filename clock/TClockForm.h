@@ -48,8 +48,8 @@ public:
     void repaintFace();
 
 protected:
-    // Where strokes on the shown face go: a raster surface on the face image,
-    // opened at the first stroke on the shown window and kept.
+    // Where strokes on the shown face go: a painter's surface on the face
+    // image, opened for each piece of drawing (a paint, a tick's two strokes).
     virtual std::unique_ptr<CanvasSurface> openFace(QImage &face);
 
     void paintEvent(QPaintEvent *event) override;
@@ -90,7 +90,6 @@ private:
 
     TCanvas m_canvas;
     QImage m_face;
-    std::unique_ptr<CanvasSurface> m_surface;   // on m_face
     bool m_pressed{false};
     bool m_timeSpoken{false};   // the time in words has been given to screen readers
 };

@@ -18,8 +18,6 @@ inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clAqua = 0x00FFFF00;
 inline constexpr TColor clBlue = 0x00FF0000;
 inline constexpr TColor clSilver = 0x00C0C0C0;
-inline constexpr TColor clOlive = 0x00008080;
-inline constexpr TColor clMaroon = 0x00000080;
 
 inline constexpr TColor clSystemColor = 0x80000000;
 inline constexpr TColor clBtnFace = clSystemColor | 1;

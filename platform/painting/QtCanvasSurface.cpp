@@ -6,8 +6,11 @@
 #include "painting/PixelSpans.h"
 
 #include <QPaintDevice>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,10 +49,17 @@ PixelSpans::Box visibleBox(const QPainter &painter)
     return {area.left(), area.top(), std::int64_t(area.right()) + 1, std::int64_t(area.bottom()) + 1};
 }
 
-// A span on the row next to a run's last, over the same columns, makes the
-// run one row taller: straight sides and insides come as the same span row
-// after row, and each fillRect costs far more than a row of pixels. The runs'
-// rectangles cover the spans' pixels, each once.
+// A box within the visible one, which fits an int.
+QRect toRect(const PixelSpans::Box &box)
+{
+    return box.isEmpty() ? QRect() : QRect(int(box.left), int(box.top), int(box.right - box.left), int(box.bottom - box.top));
+}
+
+// The spans come row after row down. One over the same columns as a run that
+// reached the row above makes that run a row taller: straight sides and
+// insides come as the same span row after row, and each fillRect costs far
+// more than a row of pixels. The runs' rectangles cover the spans' pixels,
+// each once.
 void fill(QPainter &painter, const std::vector<PixelSpans::Span> &spans, const QColor &color)
 {
     struct Run
@@ -62,7 +72,7 @@ void fill(QPainter &painter, const std::vector<PixelSpans::Span> &spans, const Q
     };
     std::vector<Run> runs;
     runs.reserve(spans.size());
-    std::size_t lastRow = 0;   // runs[lastRow, thisRow) reached the row before
+    std::size_t lastRow = 0;   // runs[lastRow, thisRow) reached the row above
     std::size_t thisRow = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const PixelSpans::Span &span = spans[i];
@@ -73,10 +83,8 @@ void fill(QPainter &painter, const std::vector<PixelSpans::Span> &spans, const Q
         Run next{span.first, span.last, span.y, span.y};
         for (std::size_t j = lastRow; j < thisRow; ++j) {
             Run &run = runs[j];
-            if (!run.grown && run.first == span.first && run.last == span.last
-                && (span.y == run.bottom + 1 || span.y == run.top - 1)) {
-                next.top = std::min(run.top, span.y);
-                next.bottom = std::max(run.bottom, span.y);
+            if (!run.grown && run.first == span.first && run.last == span.last && run.bottom + 1 == span.y) {
+                next.top = run.top;
                 run.grown = true;
                 break;
             }
@@ -113,29 +121,71 @@ QtCanvasSurface::QtCanvasSurface(QPaintDevice *device)
 
 QtCanvasSurface::~QtCanvasSurface() = default;
 
-// Qt's own drawRect and drawEllipse fill and then stroke, touching the border
-// twice (and cover one pixel more each way with a pen), which a raster
-// operation would turn into holes; so the figures are cut into outline and
-// inside by PixelSpans and each pixel is filled once.
 void QtCanvasSurface::rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
     const FigureScope scope(m_painter, pen);
     const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
-    fill(m_painter, PixelSpans::rectangle(box, pen.width, visibleBox(m_painter)), pen, brush);
+    const PixelSpans::Box visible = visibleBox(m_painter);
+    fill(m_painter, PixelSpans::rectangle(box, pen.width, visible), pen, brush);
+    m_touched |= toRect(box.intersected(visible));
 }
 
 void QtCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
     const FigureScope scope(m_painter, pen);
     const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
-    fill(m_painter, PixelSpans::ellipse(box, pen.width, visibleBox(m_painter)), pen, brush);
+    const PixelSpans::Box visible = visibleBox(m_painter);
+    fill(m_painter, PixelSpans::ellipse(box, pen.width, visible), pen, brush);
+    m_touched |= toRect(box.intersected(visible));
 }
 
-// Qt's own one-pixel line leaves out the end it reaches last in its own
-// drawing order, which for a line drawn leftward or upward is the start; so
-// lines too go by PixelSpans.
+// A line is the band of the pen's width from the start to the end point,
+// which Qt strokes with a flat-capped pen as one filled outline, so that each
+// of its pixels is touched once. A pen of one pixel Qt draws by rules of its
+// own, which leave out the start of some lines: that band goes to Qt as a
+// polygon, a path that costs more per row than the wide pen's.
+//
+// The canvas takes a pixel as the point at its own coordinates, Qt fills a
+// pixel whose centre lies inside: hence the shift by half a pixel. The start
+// and end pixels then lie exactly on the band's ends, and a level or upright
+// line's outer pixels on its sides, where Qt's rounding would decide, the
+// same whichever way the line runs. So the band moves a 32nd of a pixel,
+// twice the 64th to which Qt rounds its corners, back along the line and up
+// across it (left, for an upright line): the start is painted and the end is
+// not, and of two rows equally far from the line the upper one belongs,
+// whichever way the line runs.
 void QtCanvasSurface::line(int x1, int y1, int x2, int y2, const TPen &pen, TColor)
 {
+    if (x1 == x2 && y1 == y2)
+        return;   // the end point is the only point, and it is left out
+    const QPointF start(x1, y1);
+    const QPointF end(x2, y2);
+    const QPointF along = (end - start) / std::hypot(end.x() - start.x(), end.y() - start.y());
+    QPointF across(-along.y(), along.x());   // made to point down, or right
+    if (across.y() < 0 || (across.y() == 0 && across.x() < 0))
+        across = -across;
+    const QPointF shift = QPointF(0.5, 0.5) - (along + across) / 32;
+    const QPointF half = across * (std::max(1, pen.width) / 2.0);
+    const QPolygonF band({start + shift - half, end + shift - half, end + shift + half, start + shift + half});
+
     const FigureScope scope(m_painter, pen);
-    fill(m_painter, PixelSpans::line(x1, y1, x2, y2, pen.width, visibleBox(m_painter)), toQColor(pen.color));
+    if (pen.width > 1) {
+        m_painter.setPen(QPen(toQColor(pen.color), pen.width, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(QLineF(start + shift, end + shift));
+    } else {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(toQColor(pen.color));
+        m_painter.drawPolygon(band);
+    }
+    // A pixel more on every side holds whatever Qt's rounding fills.
+    const PixelSpans::Box visible = visibleBox(m_painter);
+    const QRectF reach = band.boundingRect().adjusted(-1, -1, 1, 1).intersected(
+        QRectF(visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top));
+    if (!reach.isEmpty())
+        m_touched |= reach.toAlignedRect();
+}
+
+std::optional<QRect> QtCanvasSurface::takeTouched()
+{
+    return std::exchange(m_touched, QRect());
 }

@@ -6,6 +6,7 @@
 #include "painting/CanvasSurface.h"
 
 #include <QPainter>
+#include <QRect>
 
 #include <optional>
 
@@ -30,7 +31,13 @@ public:
     void ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
     void line(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush) override;
 
+    // A box, in the painter's coordinates, that holds every pixel drawn
+    // since the last call (a figure's box, cut to what the painter reaches);
+    // empty when nothing was drawn.
+    std::optional<QRect> takeTouched() override;
+
 private:
     std::optional<QPainter> m_ownPainter;
     QPainter &m_painter;
+    QRect m_touched;
 };

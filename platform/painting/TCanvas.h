@@ -42,11 +42,9 @@ public:
 
     const TPen &pen() const { return m_pen; }
 
-    TColor penColor() const { return m_pen.color; }
     void setPenColor(TColor color) { m_pen.color = color; }
     int penWidth() const { return m_pen.width; }
     void setPenWidth(int width) { m_pen.width = width; }
-    TPenMode penMode() const { return m_pen.mode; }
     void setPenMode(TPenMode mode) { m_pen.mode = mode; }
 
     TColor brushColor() const { return m_brushColor; }

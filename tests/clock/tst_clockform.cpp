@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "clock/TClockForm.h"
+
+#include "clock/ClockFace.h"
 #include "clock/TimeWords.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"
 #include "kernel/Accessibility.h"
 #include "kernel/TTimer.h"
 #include "painting/QtCanvasSurface.h"
+#include "painting/TCanvas.h"
 #include "shared/FixedClock.h"
 #include "shared/RecordingSurface.h"
 
@@ -164,6 +167,7 @@ private slots:
     void wordsOverADay();
     void wordsAfterAJump_data();
     void wordsAfterAJump();
+    void everySecondHandTwiceGivesTheFaceBack();
 
 private:
     void setTime(TDateValue now) { m_clock.setNow(now); }
@@ -541,6 +545,40 @@ void TestClockForm::wordsAfterAJump()
     setTime(jump);
     tick(form);
     QCOMPARE(Accessibility::spokenText(&form), after);
+}
+
+// The second hand's own path: each of its 60 positions, drawn with its pen
+// on the face of 10:08:30 (over the dots, the yellow hands it crosses near 8
+// and 50 seconds, and the hand standing at 30), shows, and drawn again gives
+// the face back bit for bit.
+void TestClockForm::everySecondHandTwiceGivesTheFaceBack()
+{
+    setTime(at(10, 8, 30));
+    TClockForm form;
+    form.show();
+    form.repaintFace();
+    const QImage face = screenOf(form);
+    const ClockFace::Geometry geometry = ClockFace::geometry(face.width(), face.height());
+    const std::int32_t tail = ClockFace::secondTailLength(geometry.radius);
+
+    TCanvas canvas;
+    canvas.setPenColor(clAqua);
+    canvas.setPenWidth(2);
+    canvas.setPenMode(pmNotXor);
+    for (int second = 0; second < 60; ++second) {
+        const ClockFace::HandStroke hand =
+            ClockFace::hand(geometry.centerX, geometry.centerY, geometry.radius, tail, ClockFace::secondAngle(second));
+        QImage image = face;
+        QtCanvasSurface surface(&image);
+        canvas.setSurface(&surface);
+        canvas.moveTo(hand.from.x(), hand.from.y());
+        canvas.lineTo(hand.to.x(), hand.to.y());
+        QVERIFY2(image != face, qPrintable(QStringLiteral("second %1 drawn once").arg(second)));
+        canvas.moveTo(hand.from.x(), hand.from.y());
+        canvas.lineTo(hand.to.x(), hand.to.y());
+        canvas.setSurface(nullptr);
+        QVERIFY2(image == face, qPrintable(QStringLiteral("second %1 drawn twice").arg(second)));
+    }
 }
 
 QTEST_MAIN(TestClockForm)

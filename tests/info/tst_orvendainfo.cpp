@@ -9,7 +9,7 @@
 #include "dates/DateValue.h"
 #include "info/InfoCommand.h"
 #include "moon/TMoon.h"
-#include "painting/ImageCanvasSurface.h"
+#include "painting/QtCanvasSurface.h"
 #include "painting/TCanvas.h"
 #include "shared/MainWindowFixture.h"
 #include "shared/TerminalColumns.h"
@@ -90,12 +90,14 @@ double litPixels(const QImage &moon)
 {
     QImage disc(moon.size(), QImage::Format_RGB32);
     disc.fill(Qt::black);
-    ImageCanvasSurface surface(disc);
-    TCanvas canvas;
-    canvas.setSurface(&surface);
-    canvas.setPenColor(clWhite);
-    canvas.setBrushColor(clWhite);
-    canvas.ellipse(2, 2, moon.width() - 2, moon.height() - 2);
+    {
+        QtCanvasSurface surface(&disc);
+        TCanvas canvas;
+        canvas.setSurface(&surface);
+        canvas.setPenColor(clWhite);
+        canvas.setBrushColor(clWhite);
+        canvas.ellipse(2, 2, moon.width() - 2, moon.height() - 2);
+    }
     const QImage shown = moon.convertToFormat(QImage::Format_RGB32);
     int lit = 0;
     int all = 0;

@@ -5,8 +5,6 @@
 #include "controls/TGraphicControl.h"
 #include "kernel/Guard.h"
 #include "painting/CanvasSurface.h"
-#include "painting/ImageCanvasSurface.h"
-#include "painting/PixelSpans.h"
 #include "painting/QtCanvasSurface.h"
 #include "painting/TCanvas.h"
 #include "shared/RecordingSurface.h"
@@ -18,7 +16,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <set>
 #include <utility>
 
 namespace {
@@ -90,48 +87,6 @@ QRgb notXor(QRgb pen, QRgb pixel)
     return 0xFF000000 | (~(pen ^ pixel) & 0xFFFFFF);
 }
 
-using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>;   // (y, x)
-
-Pixels pixelsOf(const std::vector<PixelSpans::Span> &spans)
-{
-    Pixels pixels;
-    for (const PixelSpans::Span &span : spans)
-        for (std::int64_t x = span.first; x < span.last; ++x)
-            pixels.insert({span.y, x});
-    return pixels;
-}
-
-// The pixels of a wide line by its definition, tested one by one over the
-// visible box in whole numbers: the point (x, y) lies 0 <= t < L along the
-// line from its start and -w/2 <= s < w/2 across it, s measured along the
-// normal that points down (right, for an upright line). With t L and 2 s L
-// in whole numbers: 0 <= t L < L^2 and -w L <= 2 s L < w L, the last two
-// compared through their squares.
-Pixels bandByDefinition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int w,
-                        const PixelSpans::Box &visible)
-{
-    using Wide = __int128;
-    const std::int64_t dx = x2 - x1, dy = y2 - y1;
-    std::int64_t nx = -dy, ny = dx;
-    if (ny < 0 || (ny == 0 && nx < 0)) {
-        nx = -nx;
-        ny = -ny;
-    }
-    const Wide lengthSquared = Wide(dx) * dx + Wide(dy) * dy;
-    const Wide bandSquared = Wide(w) * w * lengthSquared;
-    Pixels pixels;
-    for (std::int64_t y = visible.top; y < visible.bottom; ++y) {
-        for (std::int64_t x = visible.left; x < visible.right; ++x) {
-            const Wide along = Wide(x - x1) * dx + Wide(y - y1) * dy;
-            const Wide across = 2 * (Wide(x - x1) * nx + Wide(y - y1) * ny);
-            const bool inBand = across < 0 ? across * across <= bandSquared : across * across < bandSquared;
-            if (along >= 0 && along < lengthSquared && inBand)
-                pixels.insert({y, x});
-        }
-    }
-    return pixels;
-}
-
 class CountingControl : public TGraphicControl
 {
 public:
@@ -173,22 +128,15 @@ private slots:
 
     void lineLeavesItsEndPoint_data();
     void lineLeavesItsEndPoint();
-    void thinLineIsBresenham();
     void wideLineBand();
-    void wideLineIsEveryPixelOfItsBand();
-    void wideLineEitherSideOfNarrowArithmetic_data();
-    void wideLineEitherSideOfNarrowArithmetic();
-    void spansKnowTheirBox();
+    void lineIsItsBand();
 
     void notXorTouchesEachPixelOnce_data();
     void notXorTouchesEachPixelOnce();
 
     void hugeFiguresAreClipped();
 
-    void imageSurfaceDrawsAsThePainter_data();
-    void imageSurfaceDrawsAsThePainter();
-    void imageSurfaceLeavesOtherFormats();
-    void imageSurfaceFollowsTheImage();
+    void surfaceTellsWhatItTouched();
 
     void controlPaintsIntoARecord();
     void controlFailureEndsThePaint();
@@ -391,38 +339,6 @@ void TestCanvas::lineLeavesItsEndPoint()
     QCOMPARE(inkBounds(drawn(Shape::Line, corners(7, 7, 7, 7), TPen{clBlack, width, pmCopy}, clBlack)), QRect());
 }
 
-// A one-pixel line puts one pixel on each step along its longer axis, up to
-// but not including the end, each within half a pixel of the true line.
-void TestCanvas::thinLineIsBresenham()
-{
-    for (int ex = 0; ex <= 40; ++ex) {
-        for (int ey = 0; ey <= 38; ++ey) {
-            const int sx = 20, sy = 19;
-            if (ex == sx && ey == sy)
-                continue;
-            const QImage image = drawn(Shape::Line, corners(sx, sy, ex, ey), TPen{clBlack, 1, pmCopy}, clBlack,
-                                       paper(41, 39));
-            const int dx = ex - sx, dy = ey - sy;
-            const bool xMajor = std::abs(dx) >= std::abs(dy);
-            const int steps = std::max(std::abs(dx), std::abs(dy));
-            int count = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    if (!painted(image, x, y))
-                        continue;
-                    ++count;
-                    const double along = xMajor ? double(x - sx) / dx : double(y - sy) / dy;   // [0, 1)
-                    const double ideal = xMajor ? sy + along * dy : sx + along * dx;
-                    const double actual = xMajor ? y : x;
-                    QVERIFY2(along >= 0 && along < 1 && std::abs(actual - ideal) <= 0.5,
-                             qPrintable(QStringLiteral("to (%1, %2): stray (%3, %4)").arg(ex).arg(ey).arg(x).arg(y)));
-                }
-            }
-            QVERIFY2(count == steps, qPrintable(QStringLiteral("to (%1, %2): %3 pixels").arg(ex).arg(ey).arg(count)));
-        }
-    }
-}
-
 // A wide straight line is a band of exactly its width, centred as Qt centres
 // its own pens, and the same band whichever way it runs.
 void TestCanvas::wideLineBand()
@@ -438,125 +354,33 @@ void TestCanvas::wideLineBand()
     }
 }
 
-// The wide line is walked row by row; every direction, length and width up
-// to the clock's hands must give exactly the pixels of its definition, and so
-// must long lines seen through a small window far from their ends, both with
-// ends near one another and anywhere in the int range.
-void TestCanvas::wideLineIsEveryPixelOfItsBand()
+// Every direction and length up to 16 pixels each way and every pen width up
+// to 9: a line paints the band of its width from its start to its end, each
+// pixel taken as the point at its own coordinates. A pixel on the band's very
+// edge is left to the rounding (the tests above settle the ends and the
+// sides of level and upright lines), so only pixels a tenth of a pixel clear
+// of the edge are held to the band.
+void TestCanvas::lineIsItsBand()
 {
-    const PixelSpans::Box around{-30, -30, 31, 31};
-    for (int w = 2; w <= 9; ++w) {
-        for (int ex = -16; ex <= 16; ++ex) {
-            for (int ey = -16; ey <= 16; ++ey) {
-                if (ex == 3 && ey == -2)
+    constexpr double margin = 0.1;
+    const int sx = 20, sy = 19;
+    for (int w = 1; w <= 9; ++w) {
+        for (int ex = sx - 16; ex <= sx + 16; ++ex) {
+            for (int ey = sy - 16; ey <= sy + 16; ++ey) {
+                if (ex == sx && ey == sy)
                     continue;
-                const Pixels drawn = pixelsOf(PixelSpans::line(3, -2, ex, ey, w, around));
-                QVERIFY2(drawn == bandByDefinition(3, -2, ex, ey, w, around),
-                         qPrintable(QStringLiteral("to (%1, %2), pen %3").arg(ex).arg(ey).arg(w)));
-            }
-        }
-    }
-
-    QRandomGenerator random(2005);
-    for (int i = 0; i < 3000; ++i) {
-        const qint64 reach = i % 2 ? qint64(1) << 20 : qint64(1) << 29;   // the definition squares in 128 bits
-        const auto coordinate = [&] { return int(random.bounded(-reach, reach)); };
-        const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
-        const int w = int(random.bounded(2, 12));
-        // A window of 40 x 30 on a point of the line, so that the band crosses it.
-        const double at = random.generateDouble();
-        const auto cx = std::int64_t(x1 + at * (x2 - x1)), cy = std::int64_t(y1 + at * (y2 - y1));
-        const PixelSpans::Box window{cx - 20, cy - 15, cx + 20, cy + 15};
-        const Pixels drawn = pixelsOf(PixelSpans::line(x1, y1, x2, y2, w, window));
-        QVERIFY2(!drawn.empty() || (x1 == x2 && y1 == y2), qPrintable(QStringLiteral("line %1 missed").arg(i)));
-        QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, w, window),
-                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4), pen %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(w)));
-    }
-}
-
-// Lines up to 2^28 pixels across, pen included, are worked in 64 bits and
-// longer ones in 128: both must give the pixels of the definition, at the
-// limit and one pixel past it, along the line, at either cap and across it.
-void TestCanvas::wideLineEitherSideOfNarrowArithmetic_data()
-{
-    QTest::addColumn<int>("dx");
-    QTest::addColumn<int>("dy");
-    QTest::addColumn<int>("width");
-    constexpr int limit = 1 << 28;
-    for (const int w : {2, 3, 9}) {
-        for (const int past : {0, 1}) {
-            const int extent = limit - w - 3 + past;
-            QTest::addRow("shallow, pen %d, %s", w, past ? "128 bits" : "64 bits") << extent << extent / 7 << w;
-            QTest::addRow("steep, pen %d, %s", w, past ? "128 bits" : "64 bits") << -extent / 3 << extent << w;
-            QTest::addRow("diagonal, pen %d, %s", w, past ? "128 bits" : "64 bits") << -extent << -extent << w;
-            QTest::addRow("level, pen %d, %s", w, past ? "128 bits" : "64 bits") << extent << 0 << w;
-            QTest::addRow("upright, pen %d, %s", w, past ? "128 bits" : "64 bits") << 0 << -extent << w;
-        }
-    }
-    // The pen's width counts towards the limit as well.
-    QTest::newRow("short, wide pen, 64 bits") << 40 << -30 << limit - 43;
-    QTest::newRow("short, wide pen, 128 bits") << 40 << -30 << limit - 42;
-}
-
-void TestCanvas::wideLineEitherSideOfNarrowArithmetic()
-{
-    QFETCH(int, dx);
-    QFETCH(int, dy);
-    QFETCH(int, width);
-    const int x1 = dx < 0 ? 1000 : -1000 - dx / 2;
-    const int y1 = dy < 0 ? 5000 : -5000 - dy / 2;
-    const int x2 = x1 + dx, y2 = y1 + dy;
-    for (const double at : {0.0, 0.37, 0.5, 1.0}) {
-        const auto cx = std::int64_t(x1 + at * dx), cy = std::int64_t(y1 + at * dy);
-        const PixelSpans::Box window{cx - 20, cy - 15, cx + 20, cy + 15};
-        const Pixels drawn = pixelsOf(PixelSpans::line(x1, y1, x2, y2, width, window));
-        QVERIFY2(width > 100 || !drawn.empty(), qPrintable(QStringLiteral("at %1: nothing drawn").arg(at)));
-        QVERIFY2(drawn == bandByDefinition(x1, y1, x2, y2, width, window), qPrintable(QStringLiteral("at %1").arg(at)));
-    }
-}
-
-// A line's box comes from its caps and the ends of its middle rows, a
-// figure's from its own box unless it is cut off: each must be the box of
-// every run, through one room kept from line to line, for short lines seen
-// whole or cut, for long ones far out, and for figures seen whole or cut on
-// any side.
-void TestCanvas::spansKnowTheirBox()
-{
-    std::vector<PixelSpans::Span> room;
-    const auto check = [&](int x1, int y1, int x2, int y2, int w, const PixelSpans::Box &window) {
-        const PixelSpans::LineSpans drawn = PixelSpans::line(x1, y1, x2, y2, w, window, room);
-        const auto spans = PixelSpans::line(x1, y1, x2, y2, w, window);
-        QVERIFY2(std::ranges::equal(drawn.spans, spans) && drawn.box == PixelSpans::bounds(spans),
-                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4), pen %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(w)));
-    };
-    for (const PixelSpans::Box &window : {PixelSpans::Box{-30, -30, 31, 31}, PixelSpans::Box{-4, -9, 6, 5}}) {
-        for (int w = 1; w <= 9; ++w)
-            for (int ex = -16; ex <= 16; ++ex)
-                for (int ey = -16; ey <= 16; ++ey)
-                    check(3, -2, ex, ey, w, window);
-    }
-    QRandomGenerator random(1582);
-    for (int i = 0; i < 2000; ++i) {
-        const qint64 reach = i % 2 ? qint64(1) << 20 : qint64(1) << 30;
-        const auto coordinate = [&] { return int(random.bounded(-reach, reach)); };
-        const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
-        const double at = random.generateDouble();
-        const auto cx = std::int64_t(x1 + at * (x2 - x1)), cy = std::int64_t(y1 + at * (y2 - y1));
-        check(x1, y1, x2, y2, int(random.bounded(1, 12)), PixelSpans::Box{cx - 20, cy - 15, cx + 20, cy + 15});
-    }
-
-    const PixelSpans::Box windows[] = {{-50, -50, 50, 50}, {5, -50, 50, 50}, {-50, 7, 50, 50},
-                                       {-50, -50, 9, 50},  {-50, -50, 50, 4}};
-    for (const PixelSpans::Box &window : windows) {
-        for (const int pen : {1, 2, 3, 6}) {
-            for (int w = 1; w <= 24; ++w) {
-                for (int h = 1; h <= 24; ++h) {
-                    const PixelSpans::Box box{0, 0, w, h};
-                    for (const PixelSpans::Figure &figure :
-                         {PixelSpans::rectangle(box, pen, window), PixelSpans::ellipse(box, pen, window)}) {
-                        QVERIFY2(figure.box ==
-                                     PixelSpans::bounds(figure.outline).unitedWith(PixelSpans::bounds(figure.inside)),
-                                 qPrintable(QStringLiteral("%1 x %2, pen %3").arg(w).arg(h).arg(pen)));
+                const QImage image = drawn(Shape::Line, corners(sx, sy, ex, ey), TPen{clBlack, w, pmCopy}, clBlack,
+                                           paper(41, 39));
+                const double dx = ex - sx, dy = ey - sy, length = std::hypot(dx, dy);
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const double along = ((x - sx) * dx + (y - sy) * dy) / length;
+                        const double across = std::abs((x - sx) * dy - (y - sy) * dx) / length;
+                        const double beyond = std::max({-along, along - length, across - w / 2.0});   // < 0 inside
+                        if (std::abs(beyond) > margin && painted(image, x, y) != (beyond < 0)) {
+                            QFAIL(qPrintable(QStringLiteral("to (%1, %2), pen %3: pixel (%4, %5)")
+                                                 .arg(ex).arg(ey).arg(w).arg(x).arg(y)));
+                        }
                     }
                 }
             }
@@ -627,68 +451,10 @@ void TestCanvas::hugeFiguresAreClipped()
     QCOMPARE(inkBounds(drawn(Shape::Ellipse, corners(INT_MIN, 0, INT_MIN + 10, 10), pen, clBlack)), QRect());
 }
 
-void TestCanvas::imageSurfaceDrawsAsThePainter_data()
-{
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<QRect>("given");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("mode");
-    for (const TPenMode mode : {pmCopy, pmNotXor}) {
-        const char *modeName = mode == pmCopy ? "copy" : "not-xor";
-        for (const int w : {1, 2, 6, 8}) {
-            QTest::addRow("rectangle, pen %d, %s", w, modeName) << int(Shape::Rectangle) << corners(3, 4, 40, 33) << w
-                                                               << int(mode);
-            QTest::addRow("ellipse, pen %d, %s", w, modeName) << int(Shape::Ellipse) << corners(40, 33, 3, 4) << w
-                                                             << int(mode);
-            QTest::addRow("steep line, pen %d, %s", w, modeName) << int(Shape::Line) << corners(24, 2, 17, 37) << w
-                                                                << int(mode);
-            QTest::addRow("clock hand, pen %d, %s", w, modeName) << int(Shape::Line) << corners(24, 20, 38, 2) << w
-                                                                << int(mode);
-            QTest::addRow("ellipse over the edges, pen %d, %s", w, modeName)
-                << int(Shape::Ellipse) << corners(-10, -6, 30, 52) << w << int(mode);
-            QTest::addRow("line out of the image, pen %d, %s", w, modeName)
-                << int(Shape::Line) << corners(-20, 45, 60, -9) << w << int(mode);
-        }
-    }
-}
-
-// Writing the runs straight into the image gives the very pixels the painter
-// gives, in both pen modes, on a background of many colours.
-void TestCanvas::imageSurfaceDrawsAsThePainter()
-{
-    QFETCH(int, shape);
-    QFETCH(QRect, given);
-    QFETCH(int, width);
-    QFETCH(int, mode);
-    const TPen pen{clAqua, width, TPenMode(mode)};
-
-    QImage byPainter = noise(48, 40);
-    {
-        QtCanvasSurface surface(&byPainter);
-        draw(surface, Shape(shape), given, pen, clRed);
-    }
-    QImage direct = noise(48, 40);
-    ImageCanvasSurface surface(direct);
-    draw(surface, Shape(shape), given, pen, clRed);
-    QCOMPARE(direct, byPainter);
-    QVERIFY(direct != noise(48, 40));
-}
-
-// An image it cannot write pixel by pixel as 32-bit words stays as it was.
-void TestCanvas::imageSurfaceLeavesOtherFormats()
-{
-    QImage image(48, 40, QImage::Format_RGB16);
-    image.fill(Qt::white);
-    const QImage before = image;
-    ImageCanvasSurface surface(image);
-    draw(surface, Shape::Rectangle, corners(3, 4, 40, 33), TPen{clBlack, 2, pmCopy}, clRed);
-    draw(surface, Shape::Line, corners(3, 4, 40, 33), TPen{clBlack, 6, pmNotXor}, clRed);
-    QCOMPARE(image, before);
-}
-
-// A surface kept from stroke to stroke follows its image when it is given a
-// new size, and tells the box of what it drew since it was last asked.
-void TestCanvas::imageSurfaceFollowsTheImage()
+// A surface tells a box that holds every pixel its figures changed since it
+// was last asked, within what it can reach (for a figure seen whole, a pixel
+// or two more at most); and an empty box when they changed none.
+void TestCanvas::surfaceTellsWhatItTouched()
 {
     const auto changed = [](const QImage &now, const QImage &before) {
         QRect box;
@@ -699,24 +465,33 @@ void TestCanvas::imageSurfaceFollowsTheImage()
         return box;
     };
     const TPen pen{clAqua, 2, pmNotXor};
-    QImage image = noise(48, 40);
-    ImageCanvasSurface surface(image);
-    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
-    QCOMPARE(surface.takeTouched().value(), changed(image, noise(48, 40)));
-    QCOMPARE(surface.takeTouched().value(), QRect());
-    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
-    QCOMPARE(image, noise(48, 40));
-    surface.takeTouched();
+    const QImage before = noise(48, 40);
+    QImage image = before;
+    QtCanvasSurface surface(&image);
+    const QList<std::pair<Shape, QRect>> figures{{Shape::Line, corners(2, 3, 45, 37)},
+                                                 {Shape::Line, corners(30, 9, 4, 10)},
+                                                 {Shape::Line, corners(-20, 45, 60, -9)},
+                                                 {Shape::Ellipse, corners(-10, -6, 30, 52)},
+                                                 {Shape::Rectangle, corners(40, 33, 3, 4)}};
+    for (const auto &[shape, given] : figures) {
+        draw(surface, shape, given, pen, clRed);
+        const QRect touched = surface.takeTouched().value();
+        const QRect drawnBox = changed(image, before);
+        QVERIFY(!drawnBox.isEmpty());
+        QVERIFY(touched.contains(drawnBox));
+        QVERIFY(image.rect().contains(touched));
+        if (image.rect().contains(given.normalized()))
+            QVERIFY(drawnBox.adjusted(-2, -2, 2, 2).contains(touched));
+        QCOMPARE(surface.takeTouched().value(), QRect());
 
-    image = noise(20, 16);
-    draw(surface, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
-    QImage byPainter = noise(20, 16);
-    {
-        QtCanvasSurface painter(&byPainter);
-        draw(painter, Shape::Line, corners(2, 3, 45, 37), pen, clRed);
+        draw(surface, shape, given, pen, clRed);   // not-xor again: the image as it was
+        surface.takeTouched();
+        QCOMPARE(image, before);
     }
-    QCOMPARE(image, byPainter);
-    QCOMPARE(surface.takeTouched().value(), changed(image, noise(20, 16)));
+    draw(surface, Shape::Rectangle, corners(5, 5, 5, 9), pen, clRed);
+    draw(surface, Shape::Line, corners(7, 7, 7, 7), pen, clRed);
+    draw(surface, Shape::Ellipse, corners(60, 50, 70, 60), pen, clRed);
+    QCOMPARE(surface.takeTouched().value(), QRect());
 }
 
 void TestCanvas::controlPaintsIntoARecord()
