@@ -195,9 +195,13 @@ QJsonValue nextQuarter(TDateValue date)
     const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
     if (at.date().year() > 9999)
         return QJsonValue::Null;
+    // ISO 8601 writes an offset in whole minutes and Qt cuts a finer one
+    // short, naming another instant; a zone's local mean time (Rome's
+    // +00:49:56 before 1866) is such an offset, so that instant goes in UTC.
+    const QDateTime written = at.offsetFromUtc() % 60 == 0 ? at : at.toUTC();
     return QJsonObject{
         {u"name"_s, MoonQuarters::name(quarter.kind)},
-        {u"at"_s, at.toString(Qt::ISODate)},
+        {u"at"_s, written.toString(Qt::ISODate)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "info/InfoCommand.h"
 #include "info/MonthSheet.h"
 #include "shared/TerminalColumns.h"
+#include "shared/TimeZoneGuard.h"
 
 #include <QDate>
 #include <QTimeZone>
@@ -44,10 +45,12 @@ QDate easterSunday(int year)
 const QTimeZone kRome("Europe/Rome");
 const QStringList kQuarterNames{u"Luna nuova"_s, u"Primo quarto"_s, u"Luna piena"_s, u"Ultimo quarto"_s};
 
-// The companion's whole output for its arguments, today being `today` and
-// the forms those of `locale`; the clock and the forms go back afterwards.
+// The companion's whole output for its arguments in Rome, today being
+// `today` and the forms those of `locale`; the clock, the zone and the forms
+// go back afterwards.
 QString infoOutput(const QString &locale, QDate today, const QStringList &arguments, MonthSheet::TodayMark mark)
 {
+    const TimeZoneGuard rome("Europe/Rome");   // the quarters' local times
     const QLocale before = DateForms::current().locale();
     DateForms::setCurrent(QLocale(locale));
     const TDateValue now = encodeDate(today.year(), today.month(), today.day()) + 0.6;   // 14:24
@@ -381,232 +384,261 @@ void TestMonthSheet::monthText_data()
     // April 2026: Easter on Sunday the 5th, today on a terminal keeps its
     // "*". May 2026: the 5th is not today. The notes name the month in the
     // form a date takes (genitive in Russian and Polish), the title in the
-    // form it takes alone.
+    // form it takes alone. The "+" days are Italy's national holidays by
+    // law; the quarters' minutes in Rome's time were checked against the
+    // published 2026 instants (full moon 2 April 02:12 UTC, 31 May 08:45
+    // UTC...) and, for 2027 and 2029, against PyEphem's, within a minute. In
+    // April 2027 three fall just after Rome's midnight, a day after UTC's.
     using enum MonthSheet::TodayMark;
     QTest::newRow("it_IT, today Easter Sunday") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"             aprile 2026\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
            "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
-           "15    6    7    8    9   10   11   12\n"
+           "15    6+   7    8    9   10   11   12\n"
            "16   13   14   15   16   17   18   19\n"
-           "17   20   21   22   23   24   25   26\n"
+           "17   20   21   22   23   24   25+  26\n"
            "18   27   28   29   30\n"
            "\n"
            "* S.Pasqua: 5 aprile\n"
-           "Luna piena: 2 aprile\n"
-           "Ultimo quarto: 9 aprile\n"
-           "Luna nuova: 17 aprile\n"
-           "Primo quarto: 24 aprile\n"_s;
+           "6 aprile: Lunedì dell'Angelo\n"
+           "25 aprile: Anniversario della Liberazione\n"
+           "Luna piena: 2 aprile, ore 04:12\n"
+           "Ultimo quarto: 10 aprile, ore 06:52\n"
+           "Luna nuova: 17 aprile, ore 13:52\n"
+           "Primo quarto: 24 aprile, ore 04:32\n"_s;
     QTest::newRow("it_IT, another month of this year") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"             maggio 2026\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
-           "18                        1    2    3\n"
+           "18                        1+   2    3\n"
            "19    4    5    6    7    8    9   10\n"
            "20   11   12   13   14   15   16   17\n"
            "21   18   19   20   21   22   23   24\n"
            "22   25   26   27   28   29   30   31\n"
            "\n"
-           "Luna piena: 1 maggio\n"
-           "Ultimo quarto: 9 maggio\n"
-           "Luna nuova: 16 maggio\n"
-           "Primo quarto: 24 maggio\n"
-           "Luna piena: 31 maggio\n"_s;
+           "1 maggio: Festa del Lavoro\n"
+           "Luna piena: 1 maggio, ore 19:23\n"
+           "Ultimo quarto: 9 maggio, ore 23:10\n"
+           "Luna nuova: 16 maggio, ore 22:01\n"
+           "Primo quarto: 23 maggio, ore 13:11\n"
+           "Luna piena: 31 maggio, ore 10:45\n"_s;
     QTest::newRow("de_DE, today Easter Sunday") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"              April 2026\n"
            "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
            "14              1    2    3    4    \x1b[7m5\x1b[27m*\n"
-           "15    6    7    8    9   10   11   12\n"
+           "15    6+   7    8    9   10   11   12\n"
            "16   13   14   15   16   17   18   19\n"
-           "17   20   21   22   23   24   25   26\n"
+           "17   20   21   22   23   24   25+  26\n"
            "18   27   28   29   30\n"
            "\n"
            "* S.Pasqua: 5 April\n"
-           "Luna piena: 2 April\n"
-           "Ultimo quarto: 9 April\n"
-           "Luna nuova: 17 April\n"
-           "Primo quarto: 24 April\n"_s;
+           "6 April: Lunedì dell'Angelo\n"
+           "25 April: Anniversario della Liberazione\n"
+           "Luna piena: 2 April, ore 04:12\n"
+           "Ultimo quarto: 10 April, ore 06:52\n"
+           "Luna nuova: 17 April, ore 13:52\n"
+           "Primo quarto: 24 April, ore 04:32\n"_s;
     QTest::newRow("de_DE, another month of this year") << u"de_DE"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"               Mai 2026\n"
            "    Mo.  Di.  Mi.  Do.  Fr.  Sa.  So.\n"
-           "18                        1    2    3\n"
+           "18                        1+   2    3\n"
            "19    4    5    6    7    8    9   10\n"
            "20   11   12   13   14   15   16   17\n"
            "21   18   19   20   21   22   23   24\n"
            "22   25   26   27   28   29   30   31\n"
            "\n"
-           "Luna piena: 1 Mai\n"
-           "Ultimo quarto: 9 Mai\n"
-           "Luna nuova: 16 Mai\n"
-           "Primo quarto: 24 Mai\n"
-           "Luna piena: 31 Mai\n"_s;
+           "1 Mai: Festa del Lavoro\n"
+           "Luna piena: 1 Mai, ore 19:23\n"
+           "Ultimo quarto: 9 Mai, ore 23:10\n"
+           "Luna nuova: 16 Mai, ore 22:01\n"
+           "Primo quarto: 23 Mai, ore 13:11\n"
+           "Luna piena: 31 Mai, ore 10:45\n"_s;
     QTest::newRow("ru_RU, today Easter Sunday") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"          апрель 2026\n"
            "    пн  вт  ср  чт  пт  сб  вс\n"
            "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
-           "15   6   7   8   9  10  11  12\n"
+           "15   6+  7   8   9  10  11  12\n"
            "16  13  14  15  16  17  18  19\n"
-           "17  20  21  22  23  24  25  26\n"
+           "17  20  21  22  23  24  25+ 26\n"
            "18  27  28  29  30\n"
            "\n"
            "* S.Pasqua: 5 апреля\n"
-           "Luna piena: 2 апреля\n"
-           "Ultimo quarto: 9 апреля\n"
-           "Luna nuova: 17 апреля\n"
-           "Primo quarto: 24 апреля\n"_s;
+           "6 апреля: Lunedì dell'Angelo\n"
+           "25 апреля: Anniversario della Liberazione\n"
+           "Luna piena: 2 апреля, ore 04:12\n"
+           "Ultimo quarto: 10 апреля, ore 06:52\n"
+           "Luna nuova: 17 апреля, ore 13:52\n"
+           "Primo quarto: 24 апреля, ore 04:32\n"_s;
     QTest::newRow("ru_RU, another month of this year") << u"ru_RU"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"           май 2026\n"
            "    пн  вт  ср  чт  пт  сб  вс\n"
-           "18                   1   2   3\n"
+           "18                   1+  2   3\n"
            "19   4   5   6   7   8   9  10\n"
            "20  11  12  13  14  15  16  17\n"
            "21  18  19  20  21  22  23  24\n"
            "22  25  26  27  28  29  30  31\n"
            "\n"
-           "Luna piena: 1 мая\n"
-           "Ultimo quarto: 9 мая\n"
-           "Luna nuova: 16 мая\n"
-           "Primo quarto: 24 мая\n"
-           "Luna piena: 31 мая\n"_s;
+           "1 мая: Festa del Lavoro\n"
+           "Luna piena: 1 мая, ore 19:23\n"
+           "Ultimo quarto: 9 мая, ore 23:10\n"
+           "Luna nuova: 16 мая, ore 22:01\n"
+           "Primo quarto: 23 мая, ore 13:11\n"
+           "Luna piena: 31 мая, ore 10:45\n"_s;
     QTest::newRow("pl_PL, today Easter Sunday") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"                       kwiecień 2026\n"
            "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
            "14                       1       2       3       4       \x1b[7m5\x1b[27m*\n"
-           "15       6       7       8       9      10      11      12\n"
+           "15       6+      7       8       9      10      11      12\n"
            "16      13      14      15      16      17      18      19\n"
-           "17      20      21      22      23      24      25      26\n"
+           "17      20      21      22      23      24      25+     26\n"
            "18      27      28      29      30\n"
            "\n"
            "* S.Pasqua: 5 kwietnia\n"
-           "Luna piena: 2 kwietnia\n"
-           "Ultimo quarto: 9 kwietnia\n"
-           "Luna nuova: 17 kwietnia\n"
-           "Primo quarto: 24 kwietnia\n"_s;
+           "6 kwietnia: Lunedì dell'Angelo\n"
+           "25 kwietnia: Anniversario della Liberazione\n"
+           "Luna piena: 2 kwietnia, ore 04:12\n"
+           "Ultimo quarto: 10 kwietnia, ore 06:52\n"
+           "Luna nuova: 17 kwietnia, ore 13:52\n"
+           "Primo quarto: 24 kwietnia, ore 04:32\n"_s;
     QTest::newRow("pl_PL, another month of this year") << u"pl_PL"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"                         maj 2026\n"
            "      pon.     wt.     śr.    czw.     pt.    sob.  niedz.\n"
-           "18                                       1       2       3\n"
+           "18                                       1+      2       3\n"
            "19       4       5       6       7       8       9      10\n"
            "20      11      12      13      14      15      16      17\n"
            "21      18      19      20      21      22      23      24\n"
            "22      25      26      27      28      29      30      31\n"
            "\n"
-           "Luna piena: 1 maja\n"
-           "Ultimo quarto: 9 maja\n"
-           "Luna nuova: 16 maja\n"
-           "Primo quarto: 24 maja\n"
-           "Luna piena: 31 maja\n"_s;
+           "1 maja: Festa del Lavoro\n"
+           "Luna piena: 1 maja, ore 19:23\n"
+           "Ultimo quarto: 9 maja, ore 23:10\n"
+           "Luna nuova: 16 maja, ore 22:01\n"
+           "Primo quarto: 23 maja, ore 13:11\n"
+           "Luna piena: 31 maja, ore 10:45\n"_s;
     QTest::newRow("ar_EG, today Easter Sunday") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"                               أبريل 2026\n"
            "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
            "14                             1         2         3         4         \x1b[7m5\x1b[27m*\n"
-           "15         6         7         8         9        10        11        12\n"
+           "15         6+        7         8         9        10        11        12\n"
            "16        13        14        15        16        17        18        19\n"
-           "17        20        21        22        23        24        25        26\n"
+           "17        20        21        22        23        24        25+       26\n"
            "18        27        28        29        30\n"
            "\n"
            "* S.Pasqua: 5 أبريل\n"
-           "Luna piena: 2 أبريل\n"
-           "Ultimo quarto: 9 أبريل\n"
-           "Luna nuova: 17 أبريل\n"
-           "Primo quarto: 24 أبريل\n"_s;
+           "6 أبريل: Lunedì dell'Angelo\n"
+           "25 أبريل: Anniversario della Liberazione\n"
+           "Luna piena: 2 أبريل, ore 04:12\n"
+           "Ultimo quarto: 10 أبريل, ore 06:52\n"
+           "Luna nuova: 17 أبريل, ore 13:52\n"
+           "Primo quarto: 24 أبريل, ore 04:32\n"_s;
     QTest::newRow("ar_EG, another month of this year") << u"ar_EG"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"                                مايو 2026\n"
            "     الاثنين  الثلاثاء  الأربعاء    الخميس    الجمعة     السبت     الأحد\n"
-           "18                                                 1         2         3\n"
+           "18                                                 1+        2         3\n"
            "19         4         5         6         7         8         9        10\n"
            "20        11        12        13        14        15        16        17\n"
            "21        18        19        20        21        22        23        24\n"
            "22        25        26        27        28        29        30        31\n"
            "\n"
-           "Luna piena: 1 مايو\n"
-           "Ultimo quarto: 9 مايو\n"
-           "Luna nuova: 16 مايو\n"
-           "Primo quarto: 24 مايو\n"
-           "Luna piena: 31 مايو\n"_s;
+           "1 مايو: Festa del Lavoro\n"
+           "Luna piena: 1 مايو, ore 19:23\n"
+           "Ultimo quarto: 9 مايو, ore 23:10\n"
+           "Luna nuova: 16 مايو, ore 22:01\n"
+           "Primo quarto: 23 مايو, ore 13:11\n"
+           "Luna piena: 31 مايو, ore 10:45\n"_s;
     QTest::newRow("ja_JP, today Easter Sunday") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << ReverseVideo
         << u"           4月 2026\n"
            "    月  火  水  木  金  土  日\n"
            "14           1   2   3   4   \x1b[7m5\x1b[27m*\n"
-           "15   6   7   8   9  10  11  12\n"
+           "15   6+  7   8   9  10  11  12\n"
            "16  13  14  15  16  17  18  19\n"
-           "17  20  21  22  23  24  25  26\n"
+           "17  20  21  22  23  24  25+ 26\n"
            "18  27  28  29  30\n"
            "\n"
            "* S.Pasqua: 5 4月\n"
-           "Luna piena: 2 4月\n"
-           "Ultimo quarto: 9 4月\n"
-           "Luna nuova: 17 4月\n"
-           "Primo quarto: 24 4月\n"_s;
+           "6 4月: Lunedì dell'Angelo\n"
+           "25 4月: Anniversario della Liberazione\n"
+           "Luna piena: 2 4月, ore 04:12\n"
+           "Ultimo quarto: 10 4月, ore 06:52\n"
+           "Luna nuova: 17 4月, ore 13:52\n"
+           "Primo quarto: 24 4月, ore 04:32\n"_s;
     QTest::newRow("ja_JP, another month of this year") << u"ja_JP"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-05"_s} << Brackets
         << u"           5月 2026\n"
            "    月  火  水  木  金  土  日\n"
-           "18                   1   2   3\n"
+           "18                   1+  2   3\n"
            "19   4   5   6   7   8   9  10\n"
            "20  11  12  13  14  15  16  17\n"
            "21  18  19  20  21  22  23  24\n"
            "22  25  26  27  28  29  30  31\n"
            "\n"
-           "Luna piena: 1 5月\n"
-           "Ultimo quarto: 9 5月\n"
-           "Luna nuova: 16 5月\n"
-           "Primo quarto: 24 5月\n"
-           "Luna piena: 31 5月\n"_s;
+           "1 5月: Festa del Lavoro\n"
+           "Luna piena: 1 5月, ore 19:23\n"
+           "Ultimo quarto: 9 5月, ore 23:10\n"
+           "Luna nuova: 16 5月, ore 22:01\n"
+           "Primo quarto: 23 5月, ore 13:11\n"
+           "Luna piena: 31 5月, ore 10:45\n"_s;
     QTest::newRow("it_IT, this month by default") << u"it_IT"_s << QDate(2026, 4, 15) << QStringList{u"--mese"_s} << Brackets
         << u"             aprile 2026\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
            "14              1    2    3    4    5*\n"
-           "15    6    7    8    9   10   11   12\n"
+           "15    6+   7    8    9   10   11   12\n"
            "16   13   14  [15]  16   17   18   19\n"
-           "17   20   21   22   23   24   25   26\n"
+           "17   20   21   22   23   24   25+  26\n"
            "18   27   28   29   30\n"
            "\n"
            "* S.Pasqua: 5 aprile\n"
-           "Luna piena: 2 aprile\n"
-           "Ultimo quarto: 9 aprile\n"
-           "Luna nuova: 17 aprile\n"
-           "Primo quarto: 24 aprile\n"_s;
+           "6 aprile: Lunedì dell'Angelo\n"
+           "25 aprile: Anniversario della Liberazione\n"
+           "Luna piena: 2 aprile, ore 04:12\n"
+           "Ultimo quarto: 10 aprile, ore 06:52\n"
+           "Luna nuova: 17 aprile, ore 13:52\n"
+           "Primo quarto: 24 aprile, ore 04:32\n"_s;
     QTest::newRow("it_IT, today Easter Sunday, brackets") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2026-04"_s} << Brackets
         << u"             aprile 2026\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
            "14              1    2    3    4   [5]\n"
-           "15    6    7    8    9   10   11   12\n"
+           "15    6+   7    8    9   10   11   12\n"
            "16   13   14   15   16   17   18   19\n"
-           "17   20   21   22   23   24   25   26\n"
+           "17   20   21   22   23   24   25+  26\n"
            "18   27   28   29   30\n"
            "\n"
            "* S.Pasqua: 5 aprile\n"
-           "Luna piena: 2 aprile\n"
-           "Ultimo quarto: 9 aprile\n"
-           "Luna nuova: 17 aprile\n"
-           "Primo quarto: 24 aprile\n"_s;
+           "6 aprile: Lunedì dell'Angelo\n"
+           "25 aprile: Anniversario della Liberazione\n"
+           "Luna piena: 2 aprile, ore 04:12\n"
+           "Ultimo quarto: 10 aprile, ore 06:52\n"
+           "Luna nuova: 17 aprile, ore 13:52\n"
+           "Primo quarto: 24 aprile, ore 04:32\n"_s;
     QTest::newRow("it_IT, Easter on the 1st, six rows") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2029-04"_s} << Brackets
         << u"             aprile 2029\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
            "13                                  1*\n"
-           "14    2    3    4    5    6    7    8\n"
+           "14    2+   3    4    5    6    7    8\n"
            "15    9   10   11   12   13   14   15\n"
            "16   16   17   18   19   20   21   22\n"
-           "17   23   24   25   26   27   28   29\n"
+           "17   23   24   25+  26   27   28   29\n"
            "18   30\n"
            "\n"
            "* S.Pasqua: 1 aprile\n"
-           "Ultimo quarto: 6 aprile\n"
-           "Luna nuova: 14 aprile\n"
-           "Primo quarto: 21 aprile\n"
-           "Luna piena: 28 aprile\n"_s;
+           "2 aprile: Lunedì dell'Angelo\n"
+           "25 aprile: Anniversario della Liberazione\n"
+           "Ultimo quarto: 5 aprile, ore 21:52\n"
+           "Luna nuova: 13 aprile, ore 23:40\n"
+           "Primo quarto: 21 aprile, ore 21:50\n"
+           "Luna piena: 28 aprile, ore 12:37\n"_s;
     QTest::newRow("it_IT, the same month a year on") << u"it_IT"_s << QDate(2026, 4, 5) << QStringList{u"--mese"_s, u"2027-04"_s} << Brackets
         << u"             aprile 2027\n"
            "    lun  mar  mer  gio  ven  sab  dom\n"
            "13                   1    2    3    4\n"
            "14    5    6    7    8    9   10   11\n"
            "15   12   13   14   15   16   17   18\n"
-           "16   19   20   21   22   23   24   25\n"
+           "16   19   20   21   22   23   24   25+\n"
            "17   26   27   28   29   30\n"
            "\n"
-           "Luna nuova: 6 aprile\n"
-           "Primo quarto: 13 aprile\n"
-           "Luna piena: 21 aprile\n"
-           "Ultimo quarto: 28 aprile\n"_s;
+           "25 aprile: Anniversario della Liberazione\n"
+           "Luna nuova: 7 aprile, ore 01:51\n"
+           "Primo quarto: 14 aprile, ore 00:57\n"
+           "Luna piena: 21 aprile, ore 00:27\n"
+           "Ultimo quarto: 28 aprile, ore 22:18\n"_s;
 }
 
 // The companion's --mese, every character of it.
@@ -629,29 +661,31 @@ void TestMonthSheet::jsonText_data()
 
     // Waning and waxing quarters, a leap day, Easter Sunday, nearly new and
     // nearly full moons, the ends of the range, and the long date in three
-    // other scripts.
+    // other scripts; in Rome, a holiday, a quarter on the date itself, no
+    // quarter left before the year 10000, and one in Rome's local mean time
+    // (+00:49:56), which ISO 8601's minutes cannot hold, written in UTC.
     QTest::newRow("it_IT, 2005-04-02") << u"it_IT"_s << u"2005-04-02"_s
-        << uR"({"caption":"Settimana Nr:.. 13 dell'anno 2005","date":"2005-04-02","easter":"2005-03-27","illuminated":0.5083,"leap":false,"longDate":"sabato 2 aprile 2005","phase":4.709448948392,"phaseName":"Ultimo quarto","week":13})"_s;
+        << uR"({"caption":"Settimana Nr:.. 13 dell'anno 2005","date":"2005-04-02","easter":"2005-03-27","holiday":null,"illuminated":0.5083,"leap":false,"longDate":"sabato 2 aprile 2005","nextQuarter":{"at":"2005-04-02T02:50:00+02:00","name":"Ultimo quarto"},"phase":4.709448948392,"phaseName":"Ultimo quarto","week":13})"_s;
     QTest::newRow("it_IT, 2004-02-29") << u"it_IT"_s << u"2004-02-29"_s
-        << uR"({"caption":"Settimana Nr:.. 9 dell'anno 2004","date":"2004-02-29","easter":"2004-04-11","illuminated":0.6511,"leap":true,"longDate":"domenica 29 febbraio 2004","phase":1.878093722437,"phaseName":"Primo quarto","week":9})"_s;
+        << uR"({"caption":"Settimana Nr:.. 9 dell'anno 2004","date":"2004-02-29","easter":"2004-04-11","holiday":null,"illuminated":0.6511,"leap":true,"longDate":"domenica 29 febbraio 2004","nextQuarter":{"at":"2004-03-07T00:14:00+01:00","name":"Luna piena"},"phase":1.878093722437,"phaseName":"Primo quarto","week":9})"_s;
     QTest::newRow("it_IT, 2026-04-05") << u"it_IT"_s << u"2026-04-05"_s
-        << uR"({"caption":"Settimana Nr:.. 14 dell'anno 2026","date":"2026-04-05","easter":"2026-04-05","illuminated":0.9463,"leap":false,"longDate":"domenica 5 aprile 2026","phase":3.520433117729,"phaseName":"Luna piena","week":14})"_s;
+        << uR"({"caption":"Settimana Nr:.. 14 dell'anno 2026","date":"2026-04-05","easter":"2026-04-05","holiday":null,"illuminated":0.9463,"leap":false,"longDate":"domenica 5 aprile 2026","nextQuarter":{"at":"2026-04-10T06:52:00+02:00","name":"Ultimo quarto"},"phase":3.520433117729,"phaseName":"Luna piena","week":14})"_s;
     QTest::newRow("it_IT, 2026-04-17") << u"it_IT"_s << u"2026-04-17"_s
-        << uR"({"caption":"Settimana Nr:.. 16 dell'anno 2026","date":"2026-04-17","easter":"2026-04-05","illuminated":0.0114,"leap":false,"longDate":"venerdì 17 aprile 2026","phase":6.073417594304,"phaseName":"Luna nuova","week":16})"_s;
+        << uR"({"caption":"Settimana Nr:.. 16 dell'anno 2026","date":"2026-04-17","easter":"2026-04-05","holiday":null,"illuminated":0.0114,"leap":false,"longDate":"venerdì 17 aprile 2026","nextQuarter":{"at":"2026-04-17T13:52:00+02:00","name":"Luna nuova"},"phase":6.073417594304,"phaseName":"Luna nuova","week":16})"_s;
     QTest::newRow("it_IT, 2026-04-24") << u"it_IT"_s << u"2026-04-24"_s
-        << uR"({"caption":"Settimana Nr:.. 17 dell'anno 2026","date":"2026-04-24","easter":"2026-04-05","illuminated":0.3654,"leap":false,"longDate":"venerdì 24 aprile 2026","phase":1.279473231794,"phaseName":"Primo quarto","week":17})"_s;
+        << uR"({"caption":"Settimana Nr:.. 17 dell'anno 2026","date":"2026-04-24","easter":"2026-04-05","holiday":null,"illuminated":0.3654,"leap":false,"longDate":"venerdì 24 aprile 2026","nextQuarter":{"at":"2026-04-24T04:32:00+02:00","name":"Primo quarto"},"phase":1.279473231794,"phaseName":"Primo quarto","week":17})"_s;
     QTest::newRow("it_IT, 2026-05-01") << u"it_IT"_s << u"2026-05-01"_s
-        << uR"({"caption":"Settimana Nr:.. 18 dell'anno 2026","date":"2026-05-01","easter":"2026-04-05","illuminated":0.9628,"leap":false,"longDate":"venerdì 1 maggio 2026","phase":2.768714176462,"phaseName":"Luna piena","week":18})"_s;
+        << uR"({"caption":"Settimana Nr:.. 18 dell'anno 2026","date":"2026-05-01","easter":"2026-04-05","holiday":"Festa del Lavoro","illuminated":0.9628,"leap":false,"longDate":"venerdì 1 maggio 2026","nextQuarter":{"at":"2026-05-01T19:23:00+02:00","name":"Luna piena"},"phase":2.768714176462,"phaseName":"Luna piena","week":18})"_s;
     QTest::newRow("it_IT, 9999-12-31") << u"it_IT"_s << u"9999-12-31"_s
-        << uR"({"caption":"Settimana Nr:.. 52 dell'anno 9999","date":"9999-12-31","easter":"9999-03-28","illuminated":0.8424,"leap":false,"longDate":"venerdì 31 dicembre 9999","phase":3.908241358446,"phaseName":"Gibbosa calante","week":52})"_s;
+        << uR"({"caption":"Settimana Nr:.. 52 dell'anno 9999","date":"9999-12-31","easter":"9999-03-28","holiday":null,"illuminated":0.8424,"leap":false,"longDate":"venerdì 31 dicembre 9999","nextQuarter":null,"phase":3.908241358446,"phaseName":"Gibbosa calante","week":52})"_s;
     QTest::newRow("it_IT, 0001-01-01") << u"it_IT"_s << u"0001-01-01"_s
-        << uR"({"caption":"Settimana Nr:.. 1 dell'anno 1","date":"0001-01-01","easter":"0001-04-01","illuminated":0,"leap":false,"longDate":"lunedì 1 gennaio 0001","phase":6.233073088102,"phaseName":"Luna nuova","week":1})"_s;
+        << uR"({"caption":"Settimana Nr:.. 1 dell'anno 1","date":"0001-01-01","easter":"0001-04-01","holiday":null,"illuminated":0,"leap":false,"longDate":"lunedì 1 gennaio 0001","nextQuarter":{"at":"0001-01-03T08:12:00Z","name":"Ultimo quarto"},"phase":6.233073088102,"phaseName":"Luna nuova","week":1})"_s;
     QTest::newRow("ja_JP, 2026-04-09") << u"ja_JP"_s << u"2026-04-09"_s
-        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"2026年4月9日木曜日","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","holiday":null,"illuminated":0.6606,"leap":false,"longDate":"2026年4月9日木曜日","nextQuarter":{"at":"2026-04-10T06:52:00+02:00","name":"Ultimo quarto"},"phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
     QTest::newRow("ru_RU, 2026-04-09") << u"ru_RU"_s << u"2026-04-09"_s
-        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"четверг, 9 апреля 2026 г.","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","holiday":null,"illuminated":0.6606,"leap":false,"longDate":"четверг, 9 апреля 2026 г.","nextQuarter":{"at":"2026-04-10T06:52:00+02:00","name":"Ultimo quarto"},"phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
     QTest::newRow("ar_EG, 2026-04-09") << u"ar_EG"_s << u"2026-04-09"_s
-        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","illuminated":0.6606,"leap":false,"longDate":"الخميس، ٩ أبريل ٢٠٢٦","phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
+        << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","holiday":null,"illuminated":0.6606,"leap":false,"longDate":"الخميس، ٩ أبريل ٢٠٢٦","nextQuarter":{"at":"2026-04-10T06:52:00+02:00","name":"Ultimo quarto"},"phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
 }
 
 // The companion's --json, every character of it.
