@@ -35,7 +35,9 @@ check "the clock is shown again, 267 × 258" test "$cw" -eq 267 -a "$ch" -eq 258
 # The pointer out of the way, so that no hint covers the face.
 xdotool mousemove --sync 1279 1023
 
-face_sum() { md5sum "$ORVENDA_CLOCK_FACE" 2>/dev/null | cut -d ' ' -f 1; }
+# Empty until the first tick after the showing has written the face: the
+# clock may be hidden again before it ticks.
+face_sum() { md5sum "$ORVENDA_CLOCK_FACE" 2>/dev/null | cut -d ' ' -f 1 || true; }
 
 # screen_at_tick <name>: waits for a tick that changes the face, then for its
 # repaint to reach the screen, and keeps the clock's part of the screen as
