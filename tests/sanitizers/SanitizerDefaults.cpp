@@ -27,8 +27,12 @@ const char *__lsan_default_suppressions()
     // library is not instrumented); Qt loads it at the first text drawn.
     // libwayland-client keeps a display's proxy tables, which Qt's Wayland
     // plugin never hands back before the process ends.
+    // libdbus-1 keeps a message buffer of the session bus connection that Qt
+    // opens for the accessibility bus when a program ends soon after it
+    // started, as the end-to-end tests' programs do.
     return "leak:libfontconfig.so\n"
-           "leak:libwayland-client.so\n";
+           "leak:libwayland-client.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 } // extern "C"
