@@ -87,10 +87,10 @@ check "the second line is the next day's" test "$(sed -n 2p "$WORK/bar.txt" | fi
 wait_lines "$WORK/json.txt" 2 $((LEAD + 2)) "$started"
 check "the second JSON line is the next day's" test "$(sed -n 2p "$WORK/json.txt" | field date)" = "2026-12-16"
 
-# The requirement itself is a stretch of time: nothing more for 10 s.
-sleep 10
-check "no other line in the 10 s after" test "$(wc -l <"$WORK/bar.txt")" = 2
-check "no other JSON line in the 10 s after" test "$(wc -l <"$WORK/json.txt")" = 2
+# The requirement itself is a stretch of time: nothing more for 10 s, and a
+# third line fails the test as soon as it comes.
+two_lines_each() { [ "$(wc -l <"$WORK/bar.txt")" = 2 ] && [ "$(wc -l <"$WORK/json.txt")" = 2 ]; }
+holds_for 10 "no other line, status bar or JSON, in the 10 s after" two_lines_each
 woke=$(($(wakeups "$APP_PID") - before))
 echo "wake-ups from the first line to 10 s after midnight: $woke"
 check "a handful of wake-ups at most (midnight's among them)" test "$woke" -le 5

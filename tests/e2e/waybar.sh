@@ -55,12 +55,11 @@ CONF
     sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
 SWAY_PID=$!
 socket=
-for _ in $(seq 100); do
+sway_socket() {
     socket=$(cd "$WORK/run" 2>/dev/null && ls wayland-? 2>/dev/null | head -n 1 || true)
-    [ -n "$socket" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] || { cat "$WORK/sway.log" >&2; fail "sway did not start"; }
+    [ -n "$socket" ]
+}
+FAIL_LOG=$WORK/sway.log wait_until 10 "sway did not start" sway_socket
 echo "ok: sway runs on $socket"
 
 # The module as the README gives it, on a faked clock; the reference module
@@ -149,8 +148,5 @@ done
 kill "$WAYBAR_PID"
 wait "$WAYBAR_PID" 2>/dev/null || true
 WAYBAR_PID=
-for _ in $(seq 100); do
-    kill -0 "$follower" 2>/dev/null || break
-    sleep 0.1
-done
-check "orvenda-info ends when the bar goes away" test ! -e "/proc/$follower"
+wait_until 10 "orvenda-info ends when the bar goes away" test ! -e "/proc/$follower"
+echo "ok: orvenda-info ends when the bar goes away"
