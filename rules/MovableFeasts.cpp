@@ -4,8 +4,7 @@
 #include "rules/MovableFeasts.h"
 
 #include "rules/CalendarRules.h"
-
-#include <QStringList>
+#include "rules/NamesOnDay.h"
 
 std::vector<Feast> MovableFeastsOf(std::int32_t year)
 {
@@ -57,12 +56,5 @@ std::vector<Feast> MovableFeastsOf(std::int32_t year)
 
 QString MovableFeastName(TDateValue date)
 {
-    const DateParts parts = decodeDate(date);
-    const TDateValue day = encodeDate(parts.year, parts.month, parts.day);
-    QStringList names;
-    for (const Feast &feast : MovableFeastsOf(parts.year)) {
-        if (feast.date == day)
-            names.append(feast.name);
-    }
-    return names.join(QStringLiteral(", "));
+    return NamesOnDay(date, MovableFeastsOf);
 }

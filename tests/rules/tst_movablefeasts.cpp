@@ -69,11 +69,6 @@ std::vector<Entry> expected(int y)
     };
 }
 
-TDateValue date(int y, int m, int d)
-{
-    return encodeDate(y, m, d);
-}
-
 } // namespace
 
 class TestMovableFeasts : public QObject
@@ -116,25 +111,25 @@ void TestMovableFeasts::published_data()
 {
     QTest::addColumn<TDateValue>("day");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Ceneri 2024") << date(2024, 2, 14) << QStringLiteral("Mercoledì delle Ceneri");
-    QTest::newRow("Ascension Thursday 2024") << date(2024, 5, 9) << QString();
-    QTest::newRow("Ascensione 2024 in Italy") << date(2024, 5, 12) << QStringLiteral("Ascensione");
-    QTest::newRow("Pentecoste 2024") << date(2024, 5, 19) << QStringLiteral("Pentecoste");
-    QTest::newRow("Avvento 2024") << date(2024, 12, 1) << QStringLiteral("Prima domenica di Avvento");
-    QTest::newRow("Easter Sunday 2024") << date(2024, 3, 31) << QString();
-    QTest::newRow("Easter Monday 2024") << date(2024, 4, 1) << QString();
-    QTest::newRow("Ascensione 1978") << date(1978, 5, 7) << QStringLiteral("Ascensione");
-    QTest::newRow("Corpus Domini 1978") << date(1978, 5, 28) << QStringLiteral("Corpus Domini");
-    QTest::newRow("Avvento 1978") << date(1978, 12, 3) << QStringLiteral("Prima domenica di Avvento");
-    QTest::newRow("Ascensione 1976, Thursday") << date(1976, 5, 27) << QStringLiteral("Ascensione");
-    QTest::newRow("Corpus Domini 1976, Thursday") << date(1976, 6, 17) << QStringLiteral("Corpus Domini");
-    QTest::newRow("Sunday after Ascension 1976") << date(1976, 5, 30) << QString();
-    QTest::newRow("Giovedì grasso 2026") << date(2026, 2, 12) << QStringLiteral("Giovedì grasso");
-    QTest::newRow("Martedì grasso 2026") << date(2026, 2, 17) << QStringLiteral("Martedì grasso");
-    QTest::newRow("Palme 2026") << date(2026, 3, 29) << QStringLiteral("Domenica delle Palme");
-    QTest::newRow("Venerdì santo 2026") << date(2026, 4, 3) << QStringLiteral("Venerdì santo");
-    QTest::newRow("Advent on 27 November, 2022") << date(2022, 11, 27) << QStringLiteral("Prima domenica di Avvento");
-    QTest::newRow("Advent on 3 December, 2023") << date(2023, 12, 3) << QStringLiteral("Prima domenica di Avvento");
+    QTest::newRow("Ceneri 2024") << encodeDate(2024, 2, 14) << QStringLiteral("Mercoledì delle Ceneri");
+    QTest::newRow("Ascension Thursday 2024") << encodeDate(2024, 5, 9) << QString();
+    QTest::newRow("Ascensione 2024 in Italy") << encodeDate(2024, 5, 12) << QStringLiteral("Ascensione");
+    QTest::newRow("Pentecoste 2024") << encodeDate(2024, 5, 19) << QStringLiteral("Pentecoste");
+    QTest::newRow("Avvento 2024") << encodeDate(2024, 12, 1) << QStringLiteral("Prima domenica di Avvento");
+    QTest::newRow("Easter Sunday 2024") << encodeDate(2024, 3, 31) << QString();
+    QTest::newRow("Easter Monday 2024") << encodeDate(2024, 4, 1) << QString();
+    QTest::newRow("Ascensione 1978") << encodeDate(1978, 5, 7) << QStringLiteral("Ascensione");
+    QTest::newRow("Corpus Domini 1978") << encodeDate(1978, 5, 28) << QStringLiteral("Corpus Domini");
+    QTest::newRow("Avvento 1978") << encodeDate(1978, 12, 3) << QStringLiteral("Prima domenica di Avvento");
+    QTest::newRow("Ascensione 1976, Thursday") << encodeDate(1976, 5, 27) << QStringLiteral("Ascensione");
+    QTest::newRow("Corpus Domini 1976, Thursday") << encodeDate(1976, 6, 17) << QStringLiteral("Corpus Domini");
+    QTest::newRow("Sunday after Ascension 1976") << encodeDate(1976, 5, 30) << QString();
+    QTest::newRow("Giovedì grasso 2026") << encodeDate(2026, 2, 12) << QStringLiteral("Giovedì grasso");
+    QTest::newRow("Martedì grasso 2026") << encodeDate(2026, 2, 17) << QStringLiteral("Martedì grasso");
+    QTest::newRow("Palme 2026") << encodeDate(2026, 3, 29) << QStringLiteral("Domenica delle Palme");
+    QTest::newRow("Venerdì santo 2026") << encodeDate(2026, 4, 3) << QStringLiteral("Venerdì santo");
+    QTest::newRow("Advent on 27 November, 2022") << encodeDate(2022, 11, 27) << QStringLiteral("Prima domenica di Avvento");
+    QTest::newRow("Advent on 3 December, 2023") << encodeDate(2023, 12, 3) << QStringLiteral("Prima domenica di Avvento");
 }
 
 void TestMovableFeasts::published()
@@ -170,7 +165,7 @@ void TestMovableFeasts::everyDayAgreesWithTheYear()
         std::set<TDateValue> listed;
         for (const Feast &feast : MovableFeastsOf(y))
             listed.insert(feast.date);
-        for (TDateValue d = date(y, 1, 1); d <= date(y, 12, 31); d += 1) {
+        for (TDateValue d = encodeDate(y, 1, 1); d <= encodeDate(y, 12, 31); d += 1) {
             if (MovableFeastName(d).isEmpty() == (listed.count(d) > 0))
                 QFAIL(qPrintable(QStringLiteral("day %1").arg(d)));
         }
