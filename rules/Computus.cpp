@@ -10,11 +10,15 @@ Computus ComputusOf(std::int32_t year)
 {
     const TDateValue january1 = encodeDate(year, 1, 1);   // throws outside 1 to 9999
     Computus computus;
-    // Encyclopaedia Britannica, 11th ed., "Calendar": add 1 to the year and
-    // divide by 19 for the golden number, 9 and 28 for the solar cycle, 3 and
-    // 15 for the indiction, a remainder of 0 standing for the last year of the
-    // cycle; year 1 had 2, 10 and 4. The solar cycle is the Julian calendar's
-    // 28 years, kept as a number after the Gregorian reform broke its rhythm.
+    // The golden number: "add 1 to the year of our Lord, and then divide by
+    // 19; the remainder, if any, is the Golden Number; but if nothing remain,
+    // then 19" (Book of Common Prayer, "A Table to find Easter-Day"). The
+    // indiction: "add 3 to the date, divide the sum by 15, and the remainder
+    // is the year of the indiction" (Encyclopaedia Britannica, 11th ed.,
+    // "Calendar"), 15 for none. The solar cycle, the Julian calendar's 28
+    // years, kept as a number after the Gregorian reform broke its rhythm:
+    // (year + 8) mod 28 + 1 (Tøndering, Calendar FAQ, 2.4). Year 1 had 2, 10
+    // and 4 (Britannica, ibid.).
     computus.goldenNumber = year % 19 + 1;
     computus.solarCycle = (year + 8) % 28 + 1;
     computus.indiction = (year + 2) % 15 + 1;
@@ -23,7 +27,10 @@ Computus ComputusOf(std::int32_t year)
     // The letters A to G name the days in turn from 1 January, and the year's
     // Sundays share the letter of the first. The added day of a leap year
     // takes no letter of its own, so from March the Sundays carry the letter
-    // before (Britannica, ibid., "Dominical letter").
+    // before: "in all Bissextile or Leap-Years, the Letter found as above will
+    // be the Sunday Letter, from the intercalated day exclusive to the end of
+    // the year" (Book of Common Prayer, "To find the Dominical or Sunday
+    // Letter"), the letter found there being the second.
     const int firstSunday = (8 - dayOfWeek(january1)) % 7 + 1;   // day of January, [1, 7]
     computus.dominicalLetters = QChar(u'A' + firstSunday - 1);
     if (IsLeap(std::uint16_t(year)))

@@ -95,8 +95,9 @@ void TestComputus::published_data()
     QTest::newRow("1868, De Morgan") << 1868 << 0 << 6 << QString() << 0 << 0;
     QTest::newRow("1913, De Morgan") << 1913 << 0 << 22 << QString() << 0 << 0;
     // Tøndering, Calendar FAQ: solar number (year + 8) mod 28 + 1,
-    // indiction (year + 2) mod 15 + 1; 1 January 2000 a Saturday, 2026 a
-    // Thursday.
+    // indiction (year + 2) mod 15 + 1; the epacts from Britannica's Table III,
+    // line B (1900 to 2199) under the golden numbers 6 and 13; 1 January 2000
+    // a Saturday, 2024 a Monday, 2026 a Thursday.
     QTest::newRow("2000, epact 24") << 2000 << 6 << 24 << QStringLiteral("BA") << 21 << 8;
     QTest::newRow("2024") << 2024 << 11 << -1 << QStringLiteral("GF") << 17 << 2;
     QTest::newRow("2026") << 2026 << 13 << 11 << QStringLiteral("D") << 19 << 4;
