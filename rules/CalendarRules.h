@@ -24,3 +24,11 @@ bool IsLeap(std::uint16_t year);
 // date's own calendar year, the ISO weeks 53 and those of the year before
 // folded to 1. Always 1 to 52.
 std::int32_t WeekOfYear(TDateValue date);
+
+// The day's number within its year, 1 January being 1: 1 to 366. The date
+// must lie within the years 1 to 9999; its time of day does not count.
+int DayOfYear(TDateValue date);
+
+// The days after this one until 31 December of its year: 0 on 31 December.
+// The date as for DayOfYear().
+int DaysLeftInYear(TDateValue date);

@@ -4,8 +4,7 @@
 #include "rules/Holidays.h"
 
 #include "rules/CalendarRules.h"
-
-#include <QStringList>
+#include "rules/NamesOnDay.h"
 
 #include <algorithm>
 
@@ -107,12 +106,5 @@ std::vector<Holiday> HolidaysOf(std::int32_t year)
 
 QString HolidayName(TDateValue date)
 {
-    const DateParts parts = decodeDate(date);
-    const TDateValue day = encodeDate(parts.year, parts.month, parts.day);
-    QStringList names;
-    for (const Holiday &holiday : HolidaysOf(parts.year)) {
-        if (holiday.date == day)
-            names.append(holiday.name);
-    }
-    return names.join(QStringLiteral(", "));
+    return NamesOnDay(date, HolidaysOf);
 }

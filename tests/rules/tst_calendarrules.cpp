@@ -59,6 +59,9 @@ private slots:
     void weekTable();
     void weekEveryDay();
     void easterOutOfRange();
+    void dayOfYearTable_data();
+    void dayOfYearTable();
+    void dayOfYearEveryDay();
 };
 
 void TestCalendarRules::easterTable_data()
@@ -167,6 +170,50 @@ void TestCalendarRules::easterOutOfRange()
         } catch (const PlatformError &e) {
             QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Invalid argument to date encode"));
         }
+    }
+}
+
+void TestCalendarRules::dayOfYearTable_data()
+{
+    QTest::addColumn<TDateValue>("day");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("left");
+    QTest::newRow("1 January") << date(2026, 1, 1) << 1 << 364;
+    QTest::newRow("1 March, common year") << date(2026, 3, 1) << 60 << 305;
+    QTest::newRow("29 February 2024") << date(2024, 2, 29) << 60 << 306;
+    QTest::newRow("1 March 2024") << date(2024, 3, 1) << 61 << 305;
+    QTest::newRow("31 December 2024") << date(2024, 12, 31) << 366 << 0;
+    QTest::newRow("31 December 1900, common") << date(1900, 12, 31) << 365 << 0;
+    QTest::newRow("31 December 2000, leap") << date(2000, 12, 31) << 366 << 0;
+    QTest::newRow("evening before the epoch") << date(1899, 12, 29) + (-0.75) << 363 << 2;
+    QTest::newRow("noon of 17 December 2026") << date(2026, 12, 17) + 0.5 << 351 << 14;
+    QTest::newRow("1 January of year 1") << date(1, 1, 1) << 1 << 364;
+    QTest::newRow("31 December 9999") << date(9999, 12, 31) << 365 << 0;
+}
+
+void TestCalendarRules::dayOfYearTable()
+{
+    QFETCH(TDateValue, day);
+    QFETCH(int, number);
+    QFETCH(int, left);
+    QCOMPARE(DayOfYear(day), number);
+    QCOMPARE(DaysLeftInYear(day), left);
+}
+
+// Every day of the years 1 to 9999, counted from 1 January on; the days left
+// counted back from 31 December.
+void TestCalendarRules::dayOfYearEveryDay()
+{
+    const sys_days first = sys_days{year{1} / January / 1};
+    const sys_days last = sys_days{year{9999} / December / 31};
+    int counted = 0;
+    for (sys_days d = first; d <= last; d += days{1}) {
+        const year_month_day ymd{d};
+        counted = ymd.month() == January && ymd.day() == std::chrono::day{1} ? 1 : counted + 1;
+        const int left = (sys_days{ymd.year() / December / 31} - d).count();
+        const auto value = static_cast<TDateValue>(fromSysDays(d));
+        if (DayOfYear(value) != counted || DaysLeftInYear(value) != left)
+            QFAIL(qPrintable(QStringLiteral("day %1").arg(value)));
     }
 }
 
