@@ -20,11 +20,11 @@ struct ProvinceHoliday
     const char *rule;
 };
 
-// Whit Monday in South Tyrol: the local feast of the city of Bolzano
+// Whit Monday in South Tyrol, the local holiday of the city of Bolzano
 // (it.wikipedia, voce «Bolzano»: "Giorno festivo: lunedì di Pentecoste") and
-// the day most comuni of the province keep in place of a patron's feast, the
-// local feast being a matter of the collective agreements (see
-// rules/places-sources.md).
+// of the province (comunitrentini.it, «Santo Patrono», 30-4-2016: "come in
+// Sudtirolo (lunedì di Pentecoste)"); like a patron's feast it rests on the
+// collective agreements, not on a law (see rules/places-sources.md).
 constexpr ProvinceHoliday provinceHolidays[] = {
     {"BZ", "Lunedì di Pentecoste", "pasqua+50"},
 };
@@ -201,8 +201,12 @@ QStringList ClosestPlaces(const QString &text)
     const std::vector<Place> &places = Places();
     for (qsizetype row = 0; row < qsizetype(places.size()); ++row) {
         int best = allowed + 1;
-        for (const QString &form : keys(places[row].name))
+        for (const QString &form : keys(places[row].name)) {
             best = std::min(best, editDistance(folded, form));
+            // The start of a name ("reggio") ranks after the near misses.
+            if (folded.size() >= 3 && form.startsWith(folded))
+                best = std::min(best, allowed);
+        }
         if (best <= allowed)
             found.emplace_back(best, row);
     }

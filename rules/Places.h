@@ -40,7 +40,8 @@ std::optional<Place> FindPlace(const QString &text);
 
 // The closest known names for a text that matched nothing (small edit distance on the folded form, or the
 // capoluoghi of an ambiguous province code), best first, at most three; empty when none is close.
-// A text that names a place exactly comes first at distance 0.
+// A text that names a place exactly comes first at distance 0; the names a text of three letters or more
+// begins ('reggio') come after the near misses.
 QStringList ClosestPlaces(const QString &text);
 
 // The patron's feast day of a place in a year (1..9999), if it has one.

@@ -63,9 +63,9 @@ private slots:
 // 1 January 2026 Sardinia's five give way to the metropolitan cities of
 // Cagliari and Sassari and the provinces of Nuoro, Oristano, Gallura Nord-Est
 // Sardegna, Ogliastra, Sulcis Iglesiente and Medio Campidano: 110 bodies.
-// Eight of them have two or three capoluoghi (Barletta-Andria-Trani three;
+// Seven of them have more than one capoluogo (Barletta-Andria-Trani three;
 // Forlì-Cesena, Pesaro e Urbino, Gallura, Ogliastra, Sulcis Iglesiente and
-// Medio Campidano two), which makes 118 comuni.
+// Medio Campidano two), eight comuni more: 118.
 void TestPlaces::table()
 {
     QCOMPARE(Places().size(), size_t(118));
@@ -86,8 +86,8 @@ void TestPlaces::table()
 
 // Italy's extremes: Lampedusa's Punta Pesce Spada 35.49° N, the Vetta
 // d'Italia 47.09° N, the Rocca Bernauda near Bardonecchia 6.63° E, Capo
-// d'Otranto's Punta Palascìa 18.52° E (Touring Club Italiano, Atlante
-// stradale d'Italia).
+// d'Otranto's Punta Palascìa 18.52° E (it.wikipedia, «Punti estremi
+// dell'Italia»).
 void TestPlaces::everyRow()
 {
     static const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
@@ -229,6 +229,8 @@ void TestPlaces::closestPlaces_data()
     QTest::newRow("letter left out") << "Fireze" << QStringList{"Firenze"};
     QTest::newRow("letters swapped") << "Npaoli" << QStringList{"Napoli"};
     QTest::newRow("German half misspelt") << "Bozn" << QStringList{"Bolzano/Bozen"};
+    QTest::newRow("start of two names") << "reggio" << QStringList{"Reggio di Calabria", "Reggio nell'Emilia"};
+    QTest::newRow("code of one capoluogo") << "re" << QStringList{"Reggio nell'Emilia"};
     QTest::newRow("ambiguous code") << "bt" << QStringList{"Andria", "Barletta", "Trani"};
     QTest::newRow("nothing close") << "Xyzzyqwv" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
@@ -292,8 +294,13 @@ void TestPlaces::rules()
     QCOMPARE(found, day == 0 ? std::nullopt : std::optional<TDateValue>(day));
 }
 
-// The feasts of the largest towns (Martyrologium Romanum, 2004, and the
-// towns' own calendars), by their name and day.
+// The feasts of the largest towns by their name and day, each one day only
+// (the next is no holiday). Sant'Ambrogio on 7 December, Peter and Paul on
+// 29 June, the Baptist's birth on 24 June, San Gennaro on 19 September, San
+// Petronio on 4 October and San Marco on 25 April are the Martyrologium
+// Romanum's (2004) days; Palermo keeps the Festino of 15 July
+// (comune.palermo.it, «Festino di Santa Rosalia») rather than the
+// Martyrology's 4 September.
 void TestPlaces::knownFeasts_data()
 {
     QTest::addColumn<QString>("text");
