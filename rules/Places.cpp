@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/Places.h"
+
+#include "rules/CalendarRules.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A holiday kept throughout a province rather than by one town's patron.
+struct ProvinceHoliday
+{
+    const char *province;
+    const char *name;
+    const char *rule;
+};
+
+// Whit Monday in South Tyrol, the local holiday of the city of Bolzano
+// (it.wikipedia, voce «Bolzano»: "Giorno festivo: lunedì di Pentecoste") and
+// of the province (comunitrentini.it, «Santo Patrono», 30-4-2016: "come in
+// Sudtirolo (lunedì di Pentecoste)"); like a patron's feast it rests on the
+// collective agreements, not on a law (see rules/places-sources.md).
+constexpr ProvinceHoliday provinceHolidays[] = {
+    {"BZ", "Lunedì di Pentecoste", "pasqua+50"},
+};
+
+// Joining words a user may leave out of a name: "Reggio Calabria" for
+// "Reggio di Calabria", "Reggio Emilia" for "Reggio nell'Emilia".
+const QStringList joiningWords{QStringLiteral("di"),    QStringLiteral("del"),
+                               QStringLiteral("della"), QStringLiteral("dell"),
+                               QStringLiteral("nel"),   QStringLiteral("nell"),
+                               QStringLiteral("nella")};
+
+// Lower case, accents taken off (canonical decomposition, marks dropped).
+QString plain(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c.toLower());
+    }
+    return out;
+}
+
+// Only the letters and digits of a text: case, accents, apostrophes, hyphens
+// and blanks do not count.
+QString fold(const QString &text)
+{
+    QString out;
+    for (const QChar c : plain(text)) {
+        if (c.isLetterOrNumber())
+            out.append(c);
+    }
+    return out;
+}
+
+// The folded form without the joining words.
+QString foldWithoutJoining(const QString &text)
+{
+    static const QRegularExpression notLetter(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QStringList words = plain(text).split(notLetter, Qt::SkipEmptyParts);
+    words.removeIf([](const QString &word) { return joiningWords.contains(word); });
+    return words.join(QString());
+}
+
+// The forms a user's text is compared with: the whole name and each half of a
+// bilingual one, each with and without its joining words.
+QStringList keys(const QString &name)
+{
+    QStringList variants = name.split(QLatin1Char('/'));
+    if (variants.size() > 1)
+        variants.prepend(name);
+    QStringList out;
+    for (const QString &variant : variants)
+        out << fold(variant) << foldWithoutJoining(variant);
+    out.removeDuplicates();
+    return out;
+}
+
+// The rows of a province code ("MI", "mi"), none when the text is not two
+// letters.
+std::vector<const Place *> byProvince(const QString &text)
+{
+    std::vector<const Place *> out;
+    const QString code = text.trimmed().toUpper();
+    if (code.size() != 2 || !code[0].isLetter() || !code[1].isLetter())
+        return out;
+    for (const Place &place : Places()) {
+        if (place.province == code)
+            out.push_back(&place);
+    }
+    return out;
+}
+
+// Levenshtein's edit distance: insertions, deletions and substitutions of one
+// character each cost 1.
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::vector<Place> readTable()
+{
+    std::vector<Place> places;
+    QFile file(QStringLiteral(":/rules/places.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return places;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 7)
+            continue;
+        bool latitudeOk = false;
+        bool longitudeOk = false;
+        Place place{fields[0], fields[1], fields[2].toDouble(&latitudeOk), fields[3].toDouble(&longitudeOk),
+                    fields[4], fields[5], fields[6]};
+        if (latitudeOk && longitudeOk)
+            places.push_back(place);
+    }
+    return places;
+}
+
+} // namespace
+
+const std::vector<Place> &Places()
+{
+    static const std::vector<Place> places = readTable();
+    return places;
+}
+
+std::optional<Place> FindPlace(const QString &text)
+{
+    // Decimal degrees with '.' as the decimal point, latitude first.
+    static const QRegularExpression coordinates(
+        QStringLiteral("^\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*,\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*$"));
+    const QRegularExpressionMatch match = coordinates.match(text);
+    if (match.hasMatch()) {
+        const double latitude = match.captured(1).toDouble();
+        const double longitude = match.captured(2).toDouble();
+        if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
+            return std::nullopt;
+        return Place{match.captured(1) + QLatin1Char(',') + match.captured(2), {}, latitude, longitude, {}, {}, {}};
+    }
+
+    const std::vector<const Place *> coded = byProvince(text);
+    if (!coded.empty()) {
+        if (coded.size() > 1)
+            return std::nullopt;
+        return *coded.front();
+    }
+
+    const QString folded = fold(text);
+    const QString withoutJoining = foldWithoutJoining(text);
+    if (folded.isEmpty())
+        return std::nullopt;
+    for (const Place &place : Places()) {
+        const QStringList forms = keys(place.name);
+        if (forms.contains(folded) || forms.contains(withoutJoining))
+            return place;
+    }
+    return std::nullopt;
+}
+
+QStringList ClosestPlaces(const QString &text)
+{
+    QStringList names;
+    const std::vector<const Place *> coded = byProvince(text);
+    if (!coded.empty()) {
+        for (const Place *place : coded) {
+            if (names.size() < 3)
+                names.append(place->name);
+        }
+        return names;
+    }
+
+    const QString folded = fold(text);
+    if (folded.isEmpty())
+        return names;
+    // A third of the typed letters may be wrong, at least one and at most three.
+    const int allowed = std::clamp(int(folded.size() / 3), 1, 3);
+    std::vector<std::pair<int, qsizetype>> found;   // distance, row
+    const std::vector<Place> &places = Places();
+    for (qsizetype row = 0; row < qsizetype(places.size()); ++row) {
+        int best = allowed + 1;
+        for (const QString &form : keys(places[row].name)) {
+            best = std::min(best, editDistance(folded, form));
+            // The start of a name ("reggio") ranks after the near misses.
+            if (folded.size() >= 3 && form.startsWith(folded))
+                best = std::min(best, allowed);
+        }
+        if (best <= allowed)
+            found.emplace_back(best, row);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[distance, row] : found) {
+        if (names.size() < 3)
+            names.append(places[row].name);
+    }
+    return names;
+}
+
+std::optional<TDateValue> RuleDay(const QString &rule, std::int32_t year)
+{
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    static const QRegularExpression fixed(QStringLiteral("^(\\d\\d)-(\\d\\d)$"));
+    static const QRegularExpression weekday(
+        QStringLiteral("^(\\d\\d) (dom|lun|mar|mer|gio|ven|sab) ([1-4])(?: ([+-]\\d{1,2}))?$"));
+    static const QRegularExpression easter(QStringLiteral("^pasqua([+-]\\d{1,2})?$"));
+    static const QStringList weekdays{QStringLiteral("dom"), QStringLiteral("lun"), QStringLiteral("mar"),
+                                      QStringLiteral("mer"), QStringLiteral("gio"), QStringLiteral("ven"),
+                                      QStringLiteral("sab")};
+
+    TDateValue day = 0;
+    if (const QRegularExpressionMatch m = fixed.match(rule); m.hasMatch()) {
+        const int month = m.captured(1).toInt();
+        const int dayOfMonth = m.captured(2).toInt();
+        if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > daysInMonth(year, month))
+            return std::nullopt;
+        return encodeDate(year, month, dayOfMonth);
+    } else if (const QRegularExpressionMatch m = weekday.match(rule); m.hasMatch()) {
+        const int month = m.captured(1).toInt();
+        if (month < 1 || month > 12)
+            return std::nullopt;
+        const int wanted = int(weekdays.indexOf(m.captured(2))) + 1;   // 1 = Sunday, as dayOfWeek
+        const TDateValue first = encodeDate(year, month, 1);
+        const int toFirst = (wanted - dayOfWeek(first) + 7) % 7;        // [0, 6]
+        day = first + toFirst + 7 * (m.captured(3).toInt() - 1) + m.captured(4).toInt();
+    } else if (const QRegularExpressionMatch m = easter.match(rule); m.hasMatch()) {
+        day = EasterDate(year) + m.captured(1).toInt();
+    } else {
+        return std::nullopt;
+    }
+    // An offset may step out of the years the dates cover.
+    if (day < encodeDate(1, 1, 1) || day > encodeDate(9999, 12, 31))
+        return std::nullopt;
+    return day;
+}
+
+std::optional<TDateValue> PatronDay(const Place &place, std::int32_t year)
+{
+    if (place.patronRule.isEmpty())
+        return std::nullopt;
+    return RuleDay(place.patronRule, year);
+}
+
+QString LocalHolidayName(const Place &place, TDateValue date)
+{
+    const DateParts parts = decodeDate(date);
+    const TDateValue day = encodeDate(parts.year, parts.month, parts.day);
+    QStringList names;
+    // A rule with an offset may reach into the next or the previous year.
+    for (std::int32_t year = parts.year - 1; year <= parts.year + 1; ++year) {
+        if (PatronDay(place, year) == day && !names.contains(place.patron))
+            names.append(place.patron);
+    }
+    for (const ProvinceHoliday &holiday : provinceHolidays) {
+        const QString name = QString::fromUtf8(holiday.name);
+        if (place.province == QLatin1String(holiday.province)
+            && RuleDay(QString::fromLatin1(holiday.rule), parts.year) == day && !names.contains(name))
+            names.append(name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+const Place &DefaultPlace()
+{
+    static const Place rome = [] {
+        for (const Place &place : Places()) {
+            if (place.name == QLatin1String("Roma"))
+                return place;
+        }
+        return Place{QStringLiteral("Roma"), QStringLiteral("RM"), 41.89, 12.48, {}, {}, {}};
+    }();
+    return rome;
+}
