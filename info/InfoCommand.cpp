@@ -3,9 +3,9 @@
 
 #include "info/InfoCommand.h"
 
-#include "app/DisplayTexts.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
+#include "day/DisplayTexts.h"
 #include "info/Follow.h"
 #include "info/ICalendar.h"
 #include "info/StatusLine.h"
