@@ -5,27 +5,20 @@
 
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
-#include "day/DisplayTexts.h"
+#include "day/DayFacts.h"
+#include "info/FactsText.h"
 #include "info/Follow.h"
 #include "info/ICalendar.h"
 #include "info/StatusLine.h"
 #include "info/YearSheet.h"
-#include "moon/MoonDisc.h"
-#include "moon/MoonPhase.h"
-#include "moon/MoonQuarters.h"
-#include "rules/CalendarRules.h"
-#include "rules/Holidays.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QTimeZone>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include <unistd.h>
 
@@ -34,19 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kProgram = u"orvenda-info"_s;
-
-// The moon control of the main window (Moon1) as it is laid out there.
-const MoonDisc::Layout kWindowMoon{81, 73, 2, clBlack, clWhite};
-
-// The phase with 12 decimals and a point whatever the locale: QCoreApplication
-// has set the C library's locale from the environment, so printf would write
-// a comma in Italy.
-QString fixed12(long double value)
-{
-    char digits[64];
-    const auto [end, failure] = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 12);
-    return failure == std::errc() ? QString::fromLatin1(digits, end - digits) : QString();
-}
 
 // An argument echoed in an error stays on the error's one line.
 QString quoted(const QString &argument)
@@ -169,12 +149,6 @@ std::variant<DateParts, QString> readParts(const QString &text, Precision precis
     return DateParts{year, month, day};
 }
 
-QString isoDate(TDateValue date)
-{
-    const DateParts d = decodeDate(date);
-    return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
-}
-
 // The line of --barra for a local moment, or of --json for its day, with its
 // line end.
 QByteArray jsonLine(bool bar, TDateValue moment)
@@ -182,27 +156,6 @@ QByteArray jsonLine(bool bar, TDateValue moment)
     const QJsonObject line = bar ? StatusLine::at(moment).json()
                                  : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// The first quarter of the moon at or after local midnight of a date; null
-// when it falls after the years the program knows, in the year 10000.
-QJsonValue nextQuarter(TDateValue date)
-{
-    const DateParts d = decodeDate(date);
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QDateTime midnight = QDate(d.year, d.month, d.day).startOfDay(zone);   // later where midnight is skipped
-    const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
-    const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
-    if (at.date().year() > 9999)
-        return QJsonValue::Null;
-    // ISO 8601 writes an offset in whole minutes and Qt cuts a finer one
-    // short, naming another instant; a zone's local mean time (Rome's
-    // +00:49:56 before 1866) is such an offset, so that instant goes in UTC.
-    const QDateTime written = at.offsetFromUtc() % 60 == 0 ? at : at.toUTC();
-    return QJsonObject{
-        {u"name"_s, MoonQuarters::name(quarter.kind)},
-        {u"at"_s, written.toString(Qt::ISODate)},
-    };
 }
 
 } // namespace
@@ -237,46 +190,14 @@ std::variant<Month, QString> readMonth(const QString &text)
     return std::get<QString>(read);
 }
 
-// The window's own steps, in its order: the grid's change handler writes the
-// caption, Panel1, the moon's custom time (the date-time text of the date,
-// which the moon reads back when it paints) and the two text boxes.
 QStringList report(TDateValue date)
 {
-    const DateForms &forms = DateForms::current();
-    const int year = decodeDate(date).year;
-    const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
-    return {
-        DisplayTexts::weekLine(date),
-        forms.longDate(date),
-        DisplayTexts::easterLine(year),
-        DisplayTexts::leapHeading(),
-        DisplayTexts::leapVerdict(year).line,
-        u"phase="_s + fixed12(phase),
-    };
+    return FactsText::report(DayFacts::of(date));
 }
 
 QJsonObject facts(TDateValue date)
 {
-    const DateForms &forms = DateForms::current();
-    const int year = decodeDate(date).year;
-    const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
-    const double lit = MoonDisc::litFraction(kWindowMoon, MoonDisc::reduced(phase));
-    const QString holiday = HolidayName(date);
-    return {
-        {u"date"_s, isoDate(date)},
-        {u"caption"_s, DisplayTexts::weekLine(date)},
-        {u"longDate"_s, forms.longDate(date)},
-        {u"week"_s, WeekOfYear(date)},
-        {u"easter"_s, isoDate(EasterDate(year))},
-        {u"leap"_s, IsLeap(std::uint16_t(year))},
-        // The double nearest the printed text, which JSON writes back as
-        // that text (less any trailing zeros).
-        {u"phase"_s, fixed12(phase).toDouble()},
-        {u"phaseName"_s, MoonPhase::phaseName(phase)},
-        {u"illuminated"_s, std::round(lit * 10000) / 10000},
-        {u"holiday"_s, holiday.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(holiday)},
-        {u"nextQuarter"_s, nextQuarter(date)},
-    };
+    return FactsText::json(DayFacts::of(date));
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthSheet::TodayMark mark)
