@@ -39,6 +39,8 @@ class QTextStream;
 // status 2, with nothing on standard output.
 namespace InfoCommand {
 
+// The program's name, as its error lines and --version begin.
+inline constexpr QLatin1StringView kProgram{"orvenda-info"};
 inline constexpr int kUsageError = 2;
 
 // A date of the years 1 to 9999 read from exactly four ASCII digits, a
