@@ -25,7 +25,7 @@ struct DayFacts
     QString caption;
     // "sabato 2 aprile 2005", as the window's Panel1 shows it.
     QString longDate;
-    // The week of the year the caption shows, [1, 53].
+    // The week of the year the caption shows, [1, 52].
     int week = 0;
     // Easter Sunday of the date's year, and whether the date is that day.
     TDateValue easter = 0;
