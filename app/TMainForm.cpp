@@ -5,7 +5,6 @@
 
 #include "app/Artwork.h"
 #include "app/ContactAddress.h"
-#include "app/DisplayTexts.h"
 #include "application/TApplication.h"
 #include "clock/TClockForm.h"
 #include "controls/TBitBtn.h"
@@ -15,6 +14,7 @@
 #include "controls/TPanel.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
+#include "day/DisplayTexts.h"
 #include "kernel/Fonts.h"
 #include "kernel/Guard.h"
 #include "moon/TMoon.h"

@@ -3,50 +3,62 @@
 
 #include "info/InfoCommand.h"
 
-#include "app/DisplayTexts.h"
-#include "dates/DateForms.h"
 #include "dates/SystemClock.h"
-#include "info/Follow.h"
-#include "info/ICalendar.h"
-#include "info/StatusLine.h"
-#include "info/YearSheet.h"
-#include "moon/MoonDisc.h"
-#include "moon/MoonPhase.h"
-#include "moon/MoonQuarters.h"
-#include "rules/CalendarRules.h"
-#include "rules/Holidays.h"
+#include "day/DayFacts.h"
+#include "info/FactsText.h"
+#include "info/Forms.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QTimeZone>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
-#include <unistd.h>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kProgram = u"orvenda-info"_s;
+// What an option is to the command.
+enum class Role : std::uint8_t {
+    Answer,     // answered at once, whatever else is given
+    Form,       // what to write: one at a time; without one, the report
+    Modifier,   // how the form runs: only with one of its forms
+};
 
-// The moon control of the main window (Moon1) as it is laid out there.
-const MoonDisc::Layout kWindowMoon{81, 73, 2, clBlack, clWhite};
+// The argument a form reads after the options: one at most, today's (this
+// month, this year) when none is given.
+enum class Takes : std::uint8_t { Nothing, Date, Month, Year };
 
-// The phase with 12 decimals and a point whatever the locale: QCoreApplication
-// has set the C library's locale from the environment, so printf would write
-// a comma in Italy.
-QString fixed12(long double value)
+struct Option
 {
-    char digits[64];
-    const auto [end, failure] = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 12);
-    return failure == std::errc() ? QString::fromLatin1(digits, end - digits) : QString();
-}
+    QString name;                   // as typed after "--"
+    QString letter;                 // the short name, typed after "-"; or empty
+    Role role = Role::Form;
+    Takes takes = Takes::Nothing;   // a form's argument
+    Forms::Run run = nullptr;       // an answer's or a form's function
+    QStringList with;               // a modifier's forms, in the order its error names them
+    bool todayOnly = false;         // a modifier with which the form takes no argument
+};
+
+// Every option and its rules. The rules are checked in this order: an
+// answer given wins over everything after it; no option but an answer may
+// be given twice; two forms given are named in the table's order.
+const std::array kOptions{
+    //     name          letter  role            takes           run             with                          todayOnly
+    Option{u"help"_s,    u"h"_s, Role::Answer,   Takes::Nothing, Forms::help,    {},                           false},
+    Option{u"version"_s, u"v"_s, Role::Answer,   Takes::Nothing, Forms::version, {},                           false},
+    Option{u"mese"_s,    {},     Role::Form,     Takes::Month,   Forms::mese,    {},                           false},
+    Option{u"anno"_s,    {},     Role::Form,     Takes::Year,    Forms::anno,    {},                           false},
+    Option{u"json"_s,    {},     Role::Form,     Takes::Date,    Forms::json,    {},                           false},
+    Option{u"ics"_s,     {},     Role::Form,     Takes::Year,    Forms::ics,     {},                           false},
+    Option{u"barra"_s,   {},     Role::Form,     Takes::Date,    Forms::barra,   {},                           false},
+    Option{u"segui"_s,   {},     Role::Modifier, Takes::Nothing, nullptr,        {u"barra"_s, u"json"_s},      true},
+};
+
+// The form when none is given: the report of a date.
+const Option kReport{{}, {}, Role::Form, Takes::Date, Forms::report, {}, false};
 
 // An argument echoed in an error stays on the error's one line.
 QString quoted(const QString &argument)
@@ -57,90 +69,6 @@ QString quoted(const QString &argument)
             ? u'?'
             : c;
     return u'\'' + shown + u'\'';
-}
-
-QString helpText()
-{
-    return u"Uso: orvenda-info [DATA]\n"
-           "     orvenda-info --mese [MESE]\n"
-           "     orvenda-info --anno [ANNO]\n"
-           "     orvenda-info --json [DATA]\n"
-           "     orvenda-info --ics [ANNO]\n"
-           "     orvenda-info --barra [DATA]\n"
-           "     orvenda-info --barra --segui | --json --segui\n"
-           "\n"
-           "Scrive, una per riga, le indicazioni che la finestra di Orvenda mostra\n"
-           "per DATA: la settimana nel titolo, la data estesa, la S.Pasqua, l'anno\n"
-           "bisestile e, dopo \"phase=\", la fase lunare a mezzanotte in radianti.\n"
-           "DATA si scrive AAAA-MM-GG, negli anni da 1 a 9999; senza, vale oggi.\n"
-           "Date e nomi seguono la lingua dell'ambiente (LANG, LC_ALL).\n"
-           "  orvenda-info 2005-04-02\n"
-           "\n"
-           "Con --mese scrive il calendario di MESE (AAAA-MM; senza, il mese di\n"
-           "oggi) come la griglia della finestra, dal lunedì alla domenica: in\n"
-           "testa i nomi brevi dei giorni, davanti a ogni riga il numero della\n"
-           "settimana come lo mostra il titolo della finestra. Oggi sta tra\n"
-           "parentesi quadre, o in video inverso quando l'uscita è un terminale e\n"
-           "NO_COLOR è vuota o non impostata; la S.Pasqua porta un \"*\", le feste\n"
-           "nazionali un \"+\". Sotto, la S.Pasqua, una riga per festa nazionale\n"
-           "(\"25 aprile: Anniversario della Liberazione\") e le fasi principali\n"
-           "della luna con data e ora locali (\"Luna piena: 24 dicembre, ore 02:28\").\n"
-           "  orvenda-info --mese 2026-04\n"
-           "\n"
-           "Con --anno scrive tutto ANNO (AAAA; senza, l'anno di oggi), tre mesi per\n"
-           "riga, con i numeri delle settimane e gli stessi segni, e sotto la\n"
-           "S.Pasqua e le feste nazionali.\n"
-           "  orvenda-info --anno 2026\n"
-           "\n"
-           "Con --json scrive per DATA un oggetto JSON su una riga: date, caption,\n"
-           "longDate, week, easter, leap, phase, phaseName (la fase in parole),\n"
-           "illuminated, la parte illuminata del disco lunare come la finestra lo\n"
-           "disegna a mezzanotte, da 0 a 1, misurata sulle aree delle figure\n"
-           "disegnate (rettangoli ed ellissi ideali, non i pixel), holiday, il nome\n"
-           "della festa nazionale o null, e nextQuarter, la prima fase principale\n"
-           "della luna dalla mezzanotte locale di DATA: {\"name\", \"at\"}, con \"at\"\n"
-           "in ISO 8601 con lo scarto dall'ora universale.\n"
-           "  orvenda-info --json 2026-12-16\n"
-           "\n"
-           "Con --ics scrive ANNO (senza, l'anno di oggi) come calendario\n"
-           "iCalendar (RFC 5545) da importare in un programma di calendario: le\n"
-           "feste nazionali e la Pasqua come giorni interi, le fasi principali della\n"
-           "luna all'istante, in ora universale.\n"
-           "  orvenda-info --ics 2026 > orvenda-2026.ics\n"
-           "\n"
-           "Le feste nazionali sono quelle fissate dalle leggi (L. 260/1949 e le\n"
-           "successive), ciascuna dal giorno in cui la legge entrò in vigore:\n"
-           "prima del 1° giugno 1949 nessun giorno è segnato. Le feste patronali\n"
-           "non ci sono. Le fasi della luna seguono Meeus, Astronomical Algorithms,\n"
-           "cap. 49, con Delta T di Espenak e Meeus: esatte al minuto circa per gli\n"
-           "anni vicini a oggi, meno lontano da oggi (vedi man orvenda-info).\n"
-           "L'ora locale segue TZ.\n"
-           "\n"
-           "Con --barra scrive per DATA la riga JSON che legge il modulo custom di\n"
-           "waybar con \"return-type\": \"json\": text (la data breve con la\n"
-           "settimana), tooltip (il mese come con --mese, in markup Pango, oggi in\n"
-           "grassetto), class (\"festa\" nei giorni festivi, \"pasqua\" a Pasqua),\n"
-           "percentage (la parte illuminata della luna, in percento) e alt (la\n"
-           "fase in parole).\n"
-           "\n"
-           "Con --segui, insieme a --barra o a --json e senza DATA, resta in\n"
-           "esecuzione: scrive la riga di oggi subito, poi di nuovo a ogni\n"
-           "mezzanotte locale e subito dopo che l'orologio di sistema è stato\n"
-           "cambiato o il computer esce dalla sospensione; nel frattempo dorme.\n"
-           "Segue un nuovo fuso orario dalla riga successiva. Finisce con 0 quando\n"
-           "chi legge chiude l'uscita, o con SIGTERM o SIGINT.\n"
-           "\n"
-           "Opzioni (una sola alla volta, --segui a parte):\n"
-           "  --mese         il calendario di un mese\n"
-           "  --anno         il calendario di un anno\n"
-           "  --json         i dati di una data in JSON\n"
-           "  --ics          un anno in formato iCalendar\n"
-           "  --barra        la riga per una barra di stato (waybar)\n"
-           "  --segui        resta attivo e riscrive la riga a ogni nuovo giorno\n"
-           "  -h, --help     mostra questo aiuto\n"
-           "  -v, --version  mostra la versione\n"
-           "\n"
-           "Esce con 0, o con 2 per un argomento sbagliato.\n"_s;
 }
 
 enum class Precision : std::uint8_t { Day, Month };
@@ -169,40 +97,46 @@ std::variant<DateParts, QString> readParts(const QString &text, Precision precis
     return DateParts{year, month, day};
 }
 
-QString isoDate(TDateValue date)
+// A reader's value as a form's argument, or what is wrong with its text.
+template<typename T>
+std::variant<Forms::Argument, QString> taken(const std::variant<T, QString> &read)
 {
-    const DateParts d = decodeDate(date);
-    return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
+    if (const QString *why = std::get_if<QString>(&read))
+        return *why;
+    return Forms::Argument(std::in_place_type<T>, std::get<T>(read));
 }
 
-// The line of --barra for a local moment, or of --json for its day, with its
-// line end.
-QByteArray jsonLine(bool bar, TDateValue moment)
+// The form's argument from the words after the options: today's, this
+// month or this year without one, the word read as the form takes it with
+// one; otherwise what is wrong, for the error line.
+std::variant<Forms::Argument, QString> readArgument(const Option &form, const QStringList &given, TDateValue today)
 {
-    const QJsonObject line = bar ? StatusLine::at(moment).json()
-                                 : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
-    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// The first quarter of the moon at or after local midnight of a date; null
-// when it falls after the years the program knows, in the year 10000.
-QJsonValue nextQuarter(TDateValue date)
-{
-    const DateParts d = decodeDate(date);
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QDateTime midnight = QDate(d.year, d.month, d.day).startOfDay(zone);   // later where midnight is skipped
-    const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
-    const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
-    if (at.date().year() > 9999)
-        return QJsonValue::Null;
-    // ISO 8601 writes an offset in whole minutes and Qt cuts a finer one
-    // short, naming another instant; a zone's local mean time (Rome's
-    // +00:49:56 before 1866) is such an offset, so that instant goes in UTC.
-    const QDateTime written = at.offsetFromUtc() % 60 == 0 ? at : at.toUTC();
-    return QJsonObject{
-        {u"name"_s, MoonQuarters::name(quarter.kind)},
-        {u"at"_s, written.toString(Qt::ISODate)},
-    };
+    const DateParts now = decodeDate(today);
+    switch (form.takes) {
+    case Takes::Nothing:
+        if (!given.isEmpty())
+            return u"--%1 non prende argomenti (vedi orvenda-info --help)"_s.arg(form.name);
+        return Forms::Argument();
+    case Takes::Date:
+        if (given.size() > 1)
+            return u"una data sola, non %1 (vedi orvenda-info --help)"_s.arg(given.size());
+        if (given.isEmpty())
+            return Forms::Argument(today);
+        return taken(InfoCommand::readDate(given.first()));
+    case Takes::Month:
+        if (given.size() > 1)
+            return u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size());
+        if (given.isEmpty())
+            return Forms::Argument(InfoCommand::Month{now.year, now.month});
+        return taken(InfoCommand::readMonth(given.first()));
+    case Takes::Year:
+        if (given.size() > 1)
+            return u"un anno solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size());
+        if (given.isEmpty())
+            return Forms::Argument(now.year);
+        return taken(InfoCommand::readYear(given.first()));
+    }
+    return Forms::Argument();
 }
 
 } // namespace
@@ -237,46 +171,14 @@ std::variant<Month, QString> readMonth(const QString &text)
     return std::get<QString>(read);
 }
 
-// The window's own steps, in its order: the grid's change handler writes the
-// caption, Panel1, the moon's custom time (the date-time text of the date,
-// which the moon reads back when it paints) and the two text boxes.
 QStringList report(TDateValue date)
 {
-    const DateForms &forms = DateForms::current();
-    const int year = decodeDate(date).year;
-    const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
-    return {
-        DisplayTexts::weekLine(date),
-        forms.longDate(date),
-        DisplayTexts::easterLine(year),
-        DisplayTexts::leapHeading(),
-        DisplayTexts::leapVerdict(year).line,
-        u"phase="_s + fixed12(phase),
-    };
+    return FactsText::report(DayFacts::of(date));
 }
 
 QJsonObject facts(TDateValue date)
 {
-    const DateForms &forms = DateForms::current();
-    const int year = decodeDate(date).year;
-    const long double phase = MoonPhase::phaseAt(forms.parseDateTime(forms.dateTime(date)));
-    const double lit = MoonDisc::litFraction(kWindowMoon, MoonDisc::reduced(phase));
-    const QString holiday = HolidayName(date);
-    return {
-        {u"date"_s, isoDate(date)},
-        {u"caption"_s, DisplayTexts::weekLine(date)},
-        {u"longDate"_s, forms.longDate(date)},
-        {u"week"_s, WeekOfYear(date)},
-        {u"easter"_s, isoDate(EasterDate(year))},
-        {u"leap"_s, IsLeap(std::uint16_t(year))},
-        // The double nearest the printed text, which JSON writes back as
-        // that text (less any trailing zeros).
-        {u"phase"_s, fixed12(phase).toDouble()},
-        {u"phaseName"_s, MoonPhase::phaseName(phase)},
-        {u"illuminated"_s, std::round(lit * 10000) / 10000},
-        {u"holiday"_s, holiday.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(holiday)},
-        {u"nextQuarter"_s, nextQuarter(date)},
-    };
+    return FactsText::json(DayFacts::of(date));
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthSheet::TodayMark mark)
@@ -288,15 +190,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     };
 
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
-    const QCommandLineOption month(u"mese"_s);
-    const QCommandLineOption json(u"json"_s);
-    const QCommandLineOption year(u"anno"_s);
-    const QCommandLineOption ics(u"ics"_s);
-    const QCommandLineOption bar(u"barra"_s);
-    const QCommandLineOption follow(u"segui"_s);
-    parser.addOptions({help, version, month, json, year, ics, bar, follow});
+    for (const Option &option : kOptions) {
+        parser.addOption(QCommandLineOption(option.letter.isEmpty() ? QStringList{option.name}
+                                                                    : QStringList{option.letter, option.name}));
+    }
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // The parser gives the name alone; show it as it would be typed.
@@ -307,101 +204,46 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         // The one other failure: a value given to an option that takes none.
         return fail(u"le opzioni non prendono valori (vedi orvenda-info --help)"_s);
     }
-    if (parser.isSet(help)) {
-        out << helpText();
-        out.flush();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        out << kProgram << u' ' << QCoreApplication::applicationVersion() << u'\n';
-        out.flush();
-        return 0;
+
+    const TDateValue now = SystemClock::now();
+    Forms::Request request{out, mark, now, static_cast<TDateValue>(wholeDays(now)), {}, false, false};
+    for (const Option &option : kOptions) {
+        if (option.role == Role::Answer && parser.isSet(option.name))
+            return option.run(request);
     }
 
-    // One of the forms at a time, each given once.
-    const QStringList forms{u"mese"_s, u"anno"_s, u"json"_s, u"ics"_s, u"barra"_s};
-    for (const QString &name : forms + QStringList{u"segui"_s}) {
-        if (parser.optionNames().count(name) > 1)
-            return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(name));
+    std::vector<const Option *> forms;
+    for (const Option &option : kOptions) {
+        if (option.role != Role::Answer && parser.optionNames().count(option.name) > 1)
+            return fail(u"l'opzione '--%1' va data una volta sola (vedi orvenda-info --help)"_s.arg(option.name));
+        if (option.role == Role::Form && parser.isSet(option.name))
+            forms.push_back(&option);
     }
-    QStringList chosen;
-    for (const QString &name : forms) {
-        if (parser.isSet(name))
-            chosen << name;
-    }
-    if (chosen.size() > 1)
-        return fail(u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(chosen[0], chosen[1]));
+    if (forms.size() > 1)
+        return fail(u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(forms[0]->name, forms[1]->name));
+    const Option &form = forms.empty() ? kReport : *forms.front();
 
     const QStringList given = parser.positionalArguments();
-    if (parser.isSet(follow)) {
-        if (!parser.isSet(json) && !parser.isSet(bar))
-            return fail(u"--segui va con --barra o con --json (vedi orvenda-info --help)"_s);
-        if (!given.isEmpty())
-            return fail(u"--segui segue la data di oggi e non ne prende una (vedi orvenda-info --help)"_s);
-        const bool asBar = parser.isSet(bar);
-        // The loop writes to the descriptor itself, to see its reader go away.
-        return Follow([asBar](TDateValue now) { return jsonLine(asBar, now); }).run(STDOUT_FILENO);
+    for (const Option &option : kOptions) {
+        if (option.role != Role::Modifier || !parser.isSet(option.name))
+            continue;
+        if (!option.with.isEmpty() && !option.with.contains(form.name)) {
+            QStringList typed;
+            for (const QString &name : option.with)
+                typed << u"--"_s + name;
+            return fail(u"--%1 va con %2 (vedi orvenda-info --help)"_s.arg(option.name, typed.join(u" o con "_s)));
+        }
+        if (option.todayOnly && !given.isEmpty())
+            return fail(u"--%1 segue la data di oggi e non ne prende una (vedi orvenda-info --help)"_s.arg(option.name));
     }
 
-    const TDateValue moment = SystemClock::now();
-    const auto today = static_cast<TDateValue>(wholeDays(moment));
-    if (parser.isSet(month)) {
-        if (given.size() > 1)
-            return fail(u"un mese solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
-        const DateParts now = decodeDate(today);
-        Month shown{now.year, now.month};
-        if (!given.isEmpty()) {
-            const std::variant<Month, QString> read = readMonth(given.first());
-            if (const QString *why = std::get_if<QString>(&read))
-                return fail(*why);
-            shown = std::get<Month>(read);
-        }
-        const bool thisMonth = shown.year == now.year && shown.month == now.month;
-        const MonthSheet sheet(shown.year, shown.month);
-        for (const QString &line : sheet.lines(DateForms::current(), thisMonth ? now.day : 0, mark))
-            out << line << u'\n';
-        out.flush();
-        return 0;
-    }
-
-    if (parser.isSet(year) || parser.isSet(ics)) {
-        if (given.size() > 1)
-            return fail(u"un anno solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
-        int shown = decodeDate(today).year;
-        if (!given.isEmpty()) {
-            const std::variant<int, QString> read = readYear(given.first());
-            if (const QString *why = std::get_if<QString>(&read))
-                return fail(*why);
-            shown = std::get<int>(read);
-        }
-        if (parser.isSet(ics)) {
-            out << QString::fromUtf8(ICalendar::yearCalendar(shown));
-        } else {
-            for (const QString &line : YearSheet(shown).lines(DateForms::current()))
-                out << line << u'\n';
-        }
-        out.flush();
-        return 0;
-    }
-
-    if (given.size() > 1)
-        return fail(u"una data sola, non %1 (vedi orvenda-info --help)"_s.arg(given.size()));
-    auto date = today;
-    if (!given.isEmpty()) {
-        const std::variant<TDateValue, QString> read = readDate(given.first());
-        if (const QString *why = std::get_if<QString>(&read))
-            return fail(*why);
-        date = std::get<TDateValue>(read);
-    }
-    if (parser.isSet(json) || parser.isSet(bar)) {
-        // Without a date, the bar's next quarter counts from this moment.
-        out << QString::fromUtf8(jsonLine(parser.isSet(bar), given.isEmpty() ? moment : date));
-    } else {
-        for (const QString &line : report(date))
-            out << line << u'\n';
-    }
-    out.flush();
-    return 0;
+    const std::variant<Forms::Argument, QString> read = readArgument(form, given, request.today);
+    if (const QString *why = std::get_if<QString>(&read))
+        return fail(*why);
+    request.argument = std::get<Forms::Argument>(read);
+    request.dated = !given.isEmpty();
+    request.follow = parser.isSet(u"segui"_s);
+    return form.run(request);
 }
 
 } // namespace InfoCommand

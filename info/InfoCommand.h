@@ -33,12 +33,16 @@ class QTextStream;
 // facts of DATE as one JSON object on one line; --ics the year as an
 // iCalendar object (ICalendar); --barra the line of a status bar
 // (StatusLine). One of the five at a time, each once. --segui keeps writing
-// today's --barra or --json line as the day changes (Follow). Status 0.
+// today's --barra or --json line as the day changes (Follow). Status 0. The
+// options and their rules are one table, read by run(); each form is a
+// function of Forms named after its option.
 // --help and --version print their text, status 0.
 // Any bad argument gets one line on standard error, "orvenda-info: ...", and
 // status 2, with nothing on standard output.
 namespace InfoCommand {
 
+// The program's name, as its error lines and --version begin.
+inline constexpr QLatin1StringView kProgram{"orvenda-info"};
 inline constexpr int kUsageError = 2;
 
 // A date of the years 1 to 9999 read from exactly four ASCII digits, a

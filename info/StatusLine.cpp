@@ -4,11 +4,9 @@
 #include "info/StatusLine.h"
 
 #include "dates/DateForms.h"
-#include "info/InfoCommand.h"
+#include "day/DayFacts.h"
 #include "info/MonthSheet.h"
 #include "moon/MoonQuarters.h"
-#include "rules/CalendarRules.h"
-#include "rules/Holidays.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -62,25 +60,24 @@ QString nextQuarterLine(TDateValue moment)
 
 StatusLine StatusLine::at(TDateValue moment)
 {
-    const auto day = static_cast<TDateValue>(wholeDays(moment));
     const DateForms &forms = DateForms::current();
-    const DateParts d = decodeDate(day);
-    const QJsonObject facts = InfoCommand::facts(day);
+    const DayFacts facts = DayFacts::of(moment);
+    const TDateValue day = facts.date;
 
     StatusLine line;
     line.text = escaped(u"%1 %2 %3 · sett. %4"_s.arg(forms.shortDayName(dayOfWeek(day) - 1))
-                            .arg(d.day)
-                            .arg(forms.locale().monthName(d.month, QLocale::ShortFormat))
-                            .arg(WeekOfYear(day)));
+                            .arg(facts.parts.day)
+                            .arg(forms.locale().monthName(facts.parts.month, QLocale::ShortFormat))
+                            .arg(facts.week));
     line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment));
     // Easter Sunday is a Sunday, festive as such, and no law lists it.
-    if (day == EasterDate(d.year))
+    if (facts.easterSunday)
         line.cssClass = u"pasqua"_s;
-    else if (!HolidayName(day).isEmpty())
+    else if (!facts.holiday.isEmpty())
         line.cssClass = u"festa"_s;
     // The same share as --json's "illuminated", so that the two agree.
-    line.percentage = int(std::lround(facts.value(u"illuminated"_s).toDouble() * 100));
-    line.alt = facts.value(u"phaseName"_s).toString();   // a key for format-icons, not markup
+    line.percentage = int(std::lround(facts.illuminated * 100));
+    line.alt = facts.phaseName;   // a key for format-icons, not markup
     return line;
 }
 

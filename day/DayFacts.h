@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "dates/DateValue.h"
+#include "moon/MoonQuarters.h"
+
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// Every fact of one local day that the window and the companion show, worked
+// out once for the date: the texts (the report, JSON, the status bar's line)
+// only write them down. Texts are in the forms of DateForms::current() as it
+// stood when the facts were made.
+struct DayFacts
+{
+    TDateValue date = 0;   // the whole day, of the years 1 to 9999
+    DateParts parts;       // the date decoded, once for every text
+    QTimeZone zone;        // the zone the day is local to
+
+    // "Settimana Nr:.. 13 dell'anno 2005", the window's caption.
+    QString caption;
+    // "sabato 2 aprile 2005", as the window's Panel1 shows it.
+    QString longDate;
+    // The week of the year the caption shows, [1, 52].
+    int week = 0;
+    // Easter Sunday of the date's year, and whether the date is that day.
+    TDateValue easter = 0;
+    bool easterSunday = false;
+    // Whether the date's year is a leap year.
+    bool leap = false;
+    // The moon's phase at midnight as the window's moon works it out, in
+    // (0, 2 pi]: from the date's date-time text, which the moon reads back.
+    long double phase = 0;
+    // The phase in words, as a screen reader hears it.
+    QString phaseName;
+    // The share of the window's moon disc left lit at midnight, measured on
+    // the areas of the figures it draws, [0, 1], to 4 decimals: the one
+    // figure every text shows, so that they agree.
+    double illuminated = 0;
+    // The national holiday's name (HolidayName), empty on any other day.
+    QString holiday;
+    // The sky's first quarter at or after the day's midnight in zone (the
+    // first moment of the day where a change of clocks skips midnight);
+    // none when its minute, as the texts show it in zone, falls in the year
+    // 10000.
+    std::optional<MoonQuarters::Quarter> nextQuarter;
+
+    // The facts of a date of the years 1 to 9999 (its time of day is left
+    // out), local to zone.
+    static DayFacts of(TDateValue date, const QTimeZone &zone = QTimeZone::systemTimeZone());
+};

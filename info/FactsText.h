@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "day/DayFacts.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+// A day's facts written down for `orvenda-info`: the report's lines and the
+// JSON object of --json.
+namespace FactsText {
+
+// The six lines of the report, in the window's order: the caption, the long
+// date of Panel1, the Easter line of Memo1, the two lines of Memo2 (in the
+// update's wording) and "phase=" with the phase to 12 decimals.
+QStringList report(const DayFacts &facts);
+
+// The facts as --json writes them: "date" and "easter" as YYYY-MM-DD,
+// "caption", "longDate", "week", "leap", "phase" (the number the report
+// prints), "phaseName", "illuminated", "holiday" (null on no holiday) and
+// "nextQuarter" {"name", "at"}, "at" in ISO 8601 to the minute shown, in the
+// facts' zone with its offset from UTC; null when there is none.
+QJsonObject json(const DayFacts &facts);
+
+} // namespace FactsText

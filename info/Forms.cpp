@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "info/Forms.h"
+
+#include "dates/DateForms.h"
+#include "info/Follow.h"
+#include "info/HelpText.h"
+#include "info/ICalendar.h"
+#include "info/StatusLine.h"
+#include "info/YearSheet.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <cstdint>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int write(QTextStream &out, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        out << line << u'\n';
+    out.flush();
+    return 0;
+}
+
+enum class Line : std::uint8_t { Facts, Bar };
+
+// The line of --barra for a local moment, or of --json for its day, with its
+// line end.
+QByteArray jsonLine(Line kind, TDateValue moment)
+{
+    const QJsonObject line = kind == Line::Bar ? StatusLine::at(moment).json()
+                                               : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
+int writeLine(const Forms::Request &request, Line kind)
+{
+    if (request.follow) {
+        // The loop writes to the descriptor itself, to see its reader go away.
+        return Follow([kind](TDateValue now) { return jsonLine(kind, now); }).run(STDOUT_FILENO);
+    }
+    // Without a date, the bar's next quarter counts from this moment.
+    const TDateValue moment = request.dated ? std::get<TDateValue>(request.argument) : request.now;
+    request.out << QString::fromUtf8(jsonLine(kind, moment));
+    request.out.flush();
+    return 0;
+}
+
+} // namespace
+
+namespace Forms {
+
+int help(const Request &request)
+{
+    request.out << HelpText::text();
+    request.out.flush();
+    return 0;
+}
+
+int version(const Request &request)
+{
+    request.out << InfoCommand::kProgram << u' ' << QCoreApplication::applicationVersion() << u'\n';
+    request.out.flush();
+    return 0;
+}
+
+int report(const Request &request)
+{
+    return write(request.out, InfoCommand::report(std::get<TDateValue>(request.argument)));
+}
+
+int mese(const Request &request)
+{
+    const auto [year, month] = std::get<InfoCommand::Month>(request.argument);
+    const DateParts today = decodeDate(request.today);
+    const bool thisMonth = year == today.year && month == today.month;
+    return write(request.out,
+                 MonthSheet(year, month).lines(DateForms::current(), thisMonth ? today.day : 0, request.mark));
+}
+
+int anno(const Request &request)
+{
+    return write(request.out, YearSheet(std::get<int>(request.argument)).lines(DateForms::current()));
+}
+
+int json(const Request &request)
+{
+    return writeLine(request, Line::Facts);
+}
+
+int ics(const Request &request)
+{
+    request.out << QString::fromUtf8(ICalendar::yearCalendar(std::get<int>(request.argument)));
+    request.out.flush();
+    return 0;
+}
+
+int barra(const Request &request)
+{
+    return writeLine(request, Line::Bar);
+}
+
+} // namespace Forms

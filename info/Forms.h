@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "dates/DateValue.h"
+#include "info/InfoCommand.h"
+#include "info/MonthSheet.h"
+
+#include <variant>
+
+class QTextStream;
+
+// What `orvenda-info` writes, one function per form, named after its option
+// (report: no option given). The command line has been read and checked
+// against the table of options (InfoCommand::run) before a form runs, so a
+// form only writes to the request's out and returns the exit status.
+namespace Forms {
+
+// The argument a form reads after the options: a date (--json, --barra, the
+// report), a month (--mese), a year (--anno, --ics), or none.
+using Argument = std::variant<std::monostate, TDateValue, InfoCommand::Month, int>;
+
+struct Request
+{
+    QTextStream &out;
+    MonthSheet::TodayMark mark;   // how --mese sets today apart
+    TDateValue now = 0;           // the local moment the command started
+    TDateValue today = 0;         // its whole day
+    Argument argument;            // as the form's option takes it; today's when none was given
+    bool dated = false;           // whether the command line gave the argument
+    bool follow = false;          // --segui: keep writing today's line
+};
+
+using Run = int (*)(const Request &request);
+
+// --help: the help text.
+int help(const Request &request);
+// --version: the program's name and version.
+int version(const Request &request);
+// [DATA]: the six lines the window shows for the date.
+int report(const Request &request);
+// --mese [MESE]: the month's sheet, today marked when it is this month.
+int mese(const Request &request);
+// --anno [ANNO]: the year's sheet.
+int anno(const Request &request);
+// --json [DATA]: the date's facts as one JSON object on one line; with
+// --segui, today's from now on.
+int json(const Request &request);
+// --ics [ANNO]: the year as an iCalendar object.
+int ics(const Request &request);
+// --barra [DATA]: the status bar's line for the date, or for this moment
+// without one; with --segui, today's from now on.
+int barra(const Request &request);
+
+} // namespace Forms

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "day/DayFacts.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+using MoonQuarters::Kind;
+
+class TestDayFacts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zone_data();
+    void zone();
+};
+
+void TestDayFacts::zone_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QDateTime>("almanac");
+
+    // The instants as PyEphem 4.1 (libastro) gives them, a computation of
+    // its own beside Meeus's: the full moon of 24 December 2026 falls at
+    // 01:28 UTC, after midnight in Tokyo and in London, before it in New York.
+    const QDateTime fullMoon(QDate(2026, 12, 24), QTime(1, 28, 9), Qt::UTC);
+    const QDateTime lastQuarter(QDate(2026, 12, 30), QTime(18, 59, 26), Qt::UTC);
+    const QDate day(2026, 12, 24);
+    QTest::newRow("Tokyo, a day ahead") << day << "Asia/Tokyo"_ba << Kind::FullMoon << fullMoon;
+    QTest::newRow("UTC") << day << "UTC"_ba << Kind::FullMoon << fullMoon;
+    QTest::newRow("New York, the full moon the evening before") << day << "America/New_York"_ba
+                                                               << Kind::LastQuarter << lastQuarter;
+}
+
+// The next quarter counts from the day's midnight in the zone given; every
+// other fact is the same in any zone, and the time of day is left out.
+void TestDayFacts::zone()
+{
+    QFETCH(QDate, date);
+    QFETCH(QByteArray, zone);
+    QFETCH(Kind, kind);
+    QFETCH(QDateTime, almanac);
+
+    const QTimeZone local(zone);
+    QVERIFY(local.isValid());
+    const TDateValue day = encodeDate(date.year(), date.month(), date.day());
+    const DayFacts facts = DayFacts::of(day + 0.75, local);
+    QCOMPARE(facts.date, day);
+    QCOMPARE(facts.zone, local);
+    QVERIFY(facts.nextQuarter.has_value());
+    QCOMPARE(facts.nextQuarter->kind, kind);
+    QVERIFY(facts.nextQuarter->at >= date.startOfDay(local));
+    const qint64 off = facts.nextQuarter->at.secsTo(almanac);
+    QVERIFY2(std::abs(off) <= 120, qPrintable(u"%1 s from the almanac"_s.arg(off)));
+
+    const DayFacts utc = DayFacts::of(day, QTimeZone::utc());
+    QCOMPARE(facts.caption, utc.caption);
+    QCOMPARE(facts.longDate, utc.longDate);
+    QCOMPARE(facts.week, utc.week);
+    QCOMPARE(facts.easter, utc.easter);
+    QCOMPARE(facts.leap, utc.leap);
+    QCOMPARE(facts.phase, utc.phase);
+    QCOMPARE(facts.phaseName, utc.phaseName);
+    QCOMPARE(facts.illuminated, utc.illuminated);
+    QCOMPARE(facts.holiday, utc.holiday);
+}
+
+QTEST_GUILESS_MAIN(TestDayFacts)
+#include "tst_dayfacts.moc"
