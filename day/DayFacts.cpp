@@ -9,6 +9,7 @@
 #include "moon/MoonPhase.h"
 #include "rules/CalendarRules.h"
 #include "rules/Holidays.h"
+#include "rules/MovableFeasts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,9 +21,16 @@ namespace {
 // The moon control of the main window (Moon1) as it is laid out there.
 const MoonDisc::Layout kWindowMoon{81, 73, 2, clBlack, clWhite};
 
+// Whether an instant, at the minute the texts show it in zone, falls on a
+// local day.
+bool shownOn(const QDateTime &at, QDate day, const QTimeZone &zone)
+{
+    return MoonQuarters::shown(at).toTimeZone(zone).date() == day;
+}
+
 } // namespace
 
-DayFacts DayFacts::of(TDateValue date, const QTimeZone &zone)
+DayFacts DayFacts::of(TDateValue date, const Place &place, const QTimeZone &zone)
 {
     const DateForms &forms = DateForms::current();
     DayFacts facts;
@@ -51,5 +59,30 @@ DayFacts DayFacts::of(TDateValue date, const QTimeZone &zone)
     const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
     if (MoonQuarters::shown(quarter.at).toTimeZone(zone).date().year() <= 9999)
         facts.nextQuarter = quarter;
+
+    facts.place = place;
+    facts.dayOfYear = DayOfYear(facts.date);
+    facts.daysLeft = DaysLeftInYear(facts.date);
+    facts.sun = Sun::on(day, place.latitude, place.longitude, zone);
+    facts.localHoliday = LocalHolidayName(place, facts.date);
+    facts.feast = MovableFeastName(facts.date);
+
+    // An instant up to half a minute before the day's first moment is shown
+    // at that moment, and one up to half a minute before the next day's is
+    // shown on the next day.
+    const QDateTime from = midnight.addSecs(-30);
+    const QDateTime to = day.addDays(1).startOfDay(zone).addSecs(-30);
+    for (const MoonQuarters::Quarter &q : MoonQuarters::between(from, to)) {
+        if (shownOn(q.at, day, zone))
+            facts.quarters.push_back(q);
+    }
+    const Seasons::Season season = Seasons::firstAtOrAfter(from);
+    if (shownOn(season.at, day, zone))
+        facts.season = season;
+    const Seasons::Season next = Seasons::firstAtOrAfter(midnight);
+    if (MoonQuarters::shown(next.at).toTimeZone(zone).date().year() <= 9999)
+        facts.nextSeason = next;
+    facts.clockChange = ClockChangeOn(day, zone);
+    facts.computus = ComputusOf(year);
     return facts;
 }

@@ -5,11 +5,17 @@
 
 #include "dates/DateValue.h"
 #include "moon/MoonQuarters.h"
+#include "moon/Seasons.h"
+#include "moon/Sun.h"
+#include "rules/ClockChanges.h"
+#include "rules/Computus.h"
+#include "rules/Places.h"
 
 #include <QString>
 #include <QTimeZone>
 
 #include <optional>
+#include <vector>
 
 // Every fact of one local day that the window and the companion show, worked
 // out once for the date: the texts (the report, JSON, the status bar's line)
@@ -49,7 +55,35 @@ struct DayFacts
     // 10000.
     std::optional<MoonQuarters::Quarter> nextQuarter;
 
+    // The place the day is seen from: its sun and its local holiday.
+    Place place;
+    // The day's number in its year, [1, 366], and the days after it until
+    // 31 December, [0, 365].
+    int dayOfYear = 0;
+    int daysLeft = 0;
+    // The sun's rise and set at the place on the local day (Sun::on).
+    Sun::Day sun;
+    // The place's own holiday (LocalHolidayName: the patron's feast, or
+    // Bolzano's Whit Monday), empty on any other day.
+    QString localHoliday;
+    // The feast that moves with Easter (MovableFeastName), empty on any
+    // other day; it is no holiday.
+    QString feast;
+    // The sky's quarters of the moon and the season (an equinox or a
+    // solstice) whose minute, as the texts show it in zone, falls on the
+    // day, in time order.
+    std::vector<MoonQuarters::Quarter> quarters;
+    std::optional<Seasons::Season> season;
+    // The first season at or after the day's first moment; none when its
+    // shown minute falls in the year 10000.
+    std::optional<Seasons::Season> nextSeason;
+    // The zone's change of clocks on the day (ClockChangeOn).
+    std::optional<ClockChange> clockChange;
+    // The year's numbers of the computus.
+    Computus computus;
+
     // The facts of a date of the years 1 to 9999 (its time of day is left
-    // out), local to zone.
-    static DayFacts of(TDateValue date, const QTimeZone &zone = QTimeZone::systemTimeZone());
+    // out) at a place, local to zone.
+    static DayFacts of(TDateValue date, const Place &place = DefaultPlace(),
+                       const QTimeZone &zone = QTimeZone::systemTimeZone());
 };

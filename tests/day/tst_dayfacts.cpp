@@ -51,7 +51,7 @@ void TestDayFacts::zone()
     const QTimeZone local(zone);
     QVERIFY(local.isValid());
     const TDateValue day = encodeDate(date.year(), date.month(), date.day());
-    const DayFacts facts = DayFacts::of(day + 0.75, local);
+    const DayFacts facts = DayFacts::of(day + 0.75, DefaultPlace(), local);
     QCOMPARE(facts.date, day);
     QCOMPARE(facts.zone, local);
     QVERIFY(facts.nextQuarter.has_value());
@@ -60,7 +60,7 @@ void TestDayFacts::zone()
     const qint64 off = facts.nextQuarter->at.secsTo(almanac);
     QVERIFY2(std::abs(off) <= 120, qPrintable(u"%1 s from the almanac"_s.arg(off)));
 
-    const DayFacts utc = DayFacts::of(day, QTimeZone::utc());
+    const DayFacts utc = DayFacts::of(day, DefaultPlace(), QTimeZone::utc());
     QCOMPARE(facts.caption, utc.caption);
     QCOMPARE(facts.longDate, utc.longDate);
     QCOMPARE(facts.week, utc.week);
