@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "day/PlaceSetting.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kKey = u"luogo"_s;
+
+// "Milano", "Milano o Monza", "Andria, Barletta o Trani".
+QString alternatives(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.last();
+}
+
+} // namespace
+
+namespace PlaceSetting {
+
+QString path()
+{
+    // GenericConfigLocation follows XDG_CONFIG_HOME, and ~/.config without it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/orvenda/orvenda.conf"_s;
+}
+
+std::variant<Place, QString> load()
+{
+    const QSettings settings(path(), QSettings::IniFormat);
+    const QString saved = settings.value(kKey).toString();
+    if (saved.isEmpty())
+        return DefaultPlace();
+    if (const std::optional<Place> place = FindPlace(saved))
+        return *place;
+    return saved;
+}
+
+QString save(const Place &place)
+{
+    QSettings settings(path(), QSettings::IniFormat);
+    settings.setValue(kKey, place.name);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return u"impossibile scrivere %1"_s.arg(QDir::toNativeSeparators(path()));
+    return {};
+}
+
+QString unknownPlace(const QString &text, const QString &quoted)
+{
+    const QStringList closest = ClosestPlaces(text);
+    const bool ambiguous = closest.size() > 1 && !FindPlace(text) && text.trimmed().size() == 2;
+    QString line = (ambiguous ? u"luogo ambiguo %1"_s : u"luogo sconosciuto %1"_s).arg(quoted);
+    if (!closest.isEmpty())
+        line += u": forse "_s + alternatives(closest) + u'?';
+    return line;
+}
+
+} // namespace PlaceSetting
