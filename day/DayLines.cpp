@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "day/DayLines.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace DayLines {
+
+QString clock(const QDateTime &at, const QTimeZone &zone)
+{
+    return MoonQuarters::shown(at).toTimeZone(zone).time().toString(u"HH:mm"_s);
+}
+
+QString when(const QDateTime &at, const QTimeZone &zone, const QLocale &locale)
+{
+    const QDate day = MoonQuarters::shown(at).toTimeZone(zone).date();
+    return u"%1 %2, ore %3"_s.arg(day.day()).arg(locale.monthName(day.month(), QLocale::LongFormat), clock(at, zone));
+}
+
+QString quarterLine(const MoonQuarters::Quarter &quarter, const QTimeZone &zone, const QLocale &locale)
+{
+    return MoonQuarters::name(quarter.kind) + u": "_s + when(quarter.at, zone, locale);
+}
+
+QString seasonLine(const Seasons::Season &season, const QTimeZone &zone, const QLocale &locale)
+{
+    return Seasons::name(season.kind) + u": "_s + when(season.at, zone, locale);
+}
+
+QString daylight(int minutes)
+{
+    return QString::asprintf("%d h %02d min", minutes / 60, minutes % 60);
+}
+
+QString sunLine(const DayFacts &facts)
+{
+    const Sun::Day &sun = facts.sun;
+    QStringList parts;
+    switch (sun.kind) {
+    case Sun::Kind::AlwaysUp:
+        parts << u"non tramonta mai"_s;
+        break;
+    case Sun::Kind::AlwaysDown:
+        parts << u"non sorge mai"_s;
+        break;
+    case Sun::Kind::RisesAndSets:
+        parts << (sun.rise.isValid() ? u"sorge alle "_s + clock(sun.rise, facts.zone) : u"non sorge"_s);
+        parts << (sun.set.isValid() ? u"tramonta alle "_s + clock(sun.set, facts.zone) : u"non tramonta"_s);
+        break;
+    }
+    if (sun.kind != Sun::Kind::AlwaysDown)
+        parts << daylight(sun.daylightMinutes) + u" di luce"_s;
+    return u"Sole a %1: %2"_s.arg(facts.place.name, parts.join(u", "_s));
+}
+
+} // namespace DayLines

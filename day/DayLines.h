@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Orvenda developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "day/DayFacts.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTimeZone>
+
+// The almanac's lines for a day, in Italian as every text of the program,
+// with day and month names in the given locale (the program passes
+// DateForms::current().locale()). Instants are shown at their minute
+// (MoonQuarters::shown), local to the zone given.
+namespace DayLines {
+
+// "16:50".
+QString clock(const QDateTime &at, const QTimeZone &zone);
+
+// "21 dicembre, ore 16:50", the month's name as it stands after a day's
+// number (the genitive, where a language has one).
+QString when(const QDateTime &at, const QTimeZone &zone, const QLocale &locale);
+
+// "Luna piena: 24 dicembre, ore 02:28".
+QString quarterLine(const MoonQuarters::Quarter &quarter, const QTimeZone &zone, const QLocale &locale);
+
+// "Solstizio d'inverno: 21 dicembre, ore 16:50".
+QString seasonLine(const Seasons::Season &season, const QTimeZone &zone, const QLocale &locale);
+
+// "9 h 07 min".
+QString daylight(int minutes);
+
+// The sun at the day's place: "Sole a Roma: sorge alle 07:33, tramonta
+// alle 16:40, 9 h 07 min di luce"; beyond the polar circles "Sole a
+// 69.65,18.96: non tramonta mai, 24 h 00 min di luce" or "...: non sorge
+// mai"; on a day with a rise or a set alone, the missing one is said as
+// "non tramonta" or "non sorge". Never a time the day does not have.
+QString sunLine(const DayFacts &facts);
+
+} // namespace DayLines
