@@ -227,10 +227,10 @@ void TestICalendar::yearTurn_data()
 {
     QTest::addColumn<int>("offsetMinutes");
     QTest::addColumn<int>("year");
-    // The new moon of 1 January 2033 at 10:16:59 UT by Meeus (10:17 in the
-    // almanacs), shown as 10:17 UT, in zones that put it near a local
-    // midnight: 23:58:59, 23:59:59 and 00:00:59 local, shown at 23:59 on
-    // 31 December, 00:00 and 00:01 on 1 January.
+    // The new moon of 1 January 2033 at 10:16:59 UT by Meeus, as
+    // MoonQuarters gives it, shown as 10:17 UT, in zones that put it near a
+    // local midnight: 23:58:59, 23:59:59 and 00:00:59 local, shown at 23:59
+    // on 31 December, 00:00 and 00:01 on 1 January.
     QTest::newRow("23:59 on 31 December") << -618 << 2032;
     QTest::newRow("rounded into 1 January, 00:00") << -617 << 2033;
     QTest::newRow("00:01 on 1 January") << -616 << 2033;

@@ -735,8 +735,9 @@ void TestMonthSheet::monthTurn_data()
     QTest::addColumn<QString>("line");
 
     // Quarters near a turn of the month in zones that put them within a
-    // minute of the local midnight, each to its nearest minute (Meeus's
-    // instants; the almanacs give the same minutes in UT): last quarter
+    // minute of the local midnight, each to its nearest minute. The instants
+    // are Meeus's to the second, as MoonQuarters gives them (what is tried
+    // here is where the sheet puts them, not the sky): last quarter
     // 1 December 2026 06:08:37 UT, new moon 31 August 2027 17:40:59 UT, new
     // moon 1 January 2033 10:16:59 UT.
     QTest::newRow("30 November, 23:58:37 local") << -370 << QDate(2026, 11, 1) << u"Ultimo quarto: 30 novembre, ore 23:59"_s;
