@@ -27,7 +27,7 @@ void TestFollow::nextMidnight_data()
 {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("day");
-    QTest::addColumn<QDateTime>("next");   // local, in the zone
+    QTest::addColumn<QDateTime>("next");   // in the zone, or in UTC
 
     const auto at = [](const char *zone, QDate date, QTime time) {
         return QDateTime(date, time, QTimeZone(zone));
@@ -46,6 +46,38 @@ void TestFollow::nextMidnight_data()
     // Samoa crossed the date line: 30 December 2011 never began there.
     QTest::newRow("Apia, a day skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 29)
                                          << at("Pacific/Apia", QDate(2011, 12, 31), QTime(0, 0));
+
+    // Summer time and every kind of clock change, as the zone files give
+    // them (zdump -v, tzdata 2024a), in UTC: a midnight the clock shows twice
+    // could otherwise be either.
+    const auto utc = [](QDate date, QTime time) { return QDateTime(date, time, Qt::UTC); };
+    // Rome: CEST (+02) from 01:00 UT on the last Sunday of March to 01:00 UT
+    // on the last Sunday of October, at 02:00 and 03:00 local.
+    QTest::newRow("Rome, a summer day") << QByteArray("Europe/Rome") << QDate(2026, 7, 15)
+                                        << utc(QDate(2026, 7, 15), QTime(22, 0));
+    QTest::newRow("Rome, the day before spring forward") << QByteArray("Europe/Rome") << QDate(2026, 3, 28)
+                                                         << utc(QDate(2026, 3, 28), QTime(23, 0));
+    QTest::newRow("Rome, the day clocks spring forward") << QByteArray("Europe/Rome") << QDate(2026, 3, 29)
+                                                         << utc(QDate(2026, 3, 29), QTime(22, 0));
+    QTest::newRow("Rome, the day before fall back") << QByteArray("Europe/Rome") << QDate(2026, 10, 24)
+                                                    << utc(QDate(2026, 10, 24), QTime(22, 0));
+    QTest::newRow("Rome, the day clocks fall back") << QByteArray("Europe/Rome") << QDate(2026, 10, 25)
+                                                    << utc(QDate(2026, 10, 25), QTime(23, 0));
+    // Summer time from a skipped midnight: 00:00 becomes 01:00.
+    QTest::newRow("Beirut, a skipped midnight") << QByteArray("Asia/Beirut") << QDate(2022, 3, 26)
+                                                << utc(QDate(2022, 3, 26), QTime(22, 0));
+    QTest::newRow("Sao Paulo, a skipped midnight") << QByteArray("America/Sao_Paulo") << QDate(2018, 11, 3)
+                                                   << utc(QDate(2018, 11, 4), QTime(3, 0));
+    // Summer time ends at local midnight, 00:00 back to 23:00: the hour
+    // before midnight comes twice, midnight once, in standard time.
+    QTest::newRow("Beirut, summer time ends at midnight") << QByteArray("Asia/Beirut") << QDate(2022, 10, 29)
+                                                          << utc(QDate(2022, 10, 29), QTime(22, 0));
+    QTest::newRow("Santiago, summer time ends at midnight") << QByteArray("America/Santiago") << QDate(2023, 4, 1)
+                                                            << utc(QDate(2023, 4, 2), QTime(4, 0));
+    // Havana falls back from 01:00 to 00:00: midnight comes twice, and the
+    // day begins at the first, in summer time (04:00 UT, not 05:00).
+    QTest::newRow("Havana, midnight twice") << QByteArray("America/Havana") << QDate(2023, 11, 4)
+                                            << utc(QDate(2023, 11, 5), QTime(4, 0));
 }
 
 void TestFollow::nextMidnight()

@@ -3,7 +3,10 @@
 
 #include "info/ICalendar.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,7 +20,56 @@ private slots:
     void fold_data();
     void fold();
     void sameEveryRun();
+    void fieldsACalendarActsOn();
+    void uidsStableAndUnique();
+    void yearTurn_data();
+    void yearTurn();
 };
+
+namespace {
+
+// One property of a content line: its name with the parameters, and its value.
+struct Property
+{
+    QString name;
+    QString value;
+};
+
+// The calendar's events, each a list of its properties, after unfolding
+// (RFC 5545, 3.1: a CRLF followed by one blank is removed).
+QList<QList<Property>> events(const QByteArray &calendar)
+{
+    QList<QList<Property>> found;
+    bool inEvent = false;
+    const QString text = QString::fromUtf8(QByteArray(calendar).replace("\r\n ", ""));
+    for (const QString &line : text.split(u"\r\n"_s, Qt::SkipEmptyParts)) {
+        if (line == u"BEGIN:VEVENT"_s)
+            found.append(QList<Property>());
+        else if (line == u"END:VEVENT"_s)
+            inEvent = false;
+        else if (inEvent)
+            found.last().append({line.section(u':', 0, 0), line.section(u':', 1)});
+        inEvent = inEvent || line == u"BEGIN:VEVENT"_s;
+    }
+    return found;
+}
+
+// The value of the one property named `prefix`, with or without parameters
+// (their name in `name`); empty when there is none or more than one.
+QString only(const QList<Property> &event, const QString &prefix, QString *name = nullptr)
+{
+    QStringList all;
+    for (const Property &property : event) {
+        if (property.name == prefix || property.name.startsWith(prefix + u';')) {
+            all << property.value;
+            if (name)
+                *name = property.name;
+        }
+    }
+    return all.size() == 1 ? all.first() : QString();
+}
+
+} // namespace
 
 // RFC 5545, 3.3.11: backslash, semicolon, comma and line end escaped;
 // colon and double quote left alone.
@@ -83,6 +135,117 @@ void TestICalendar::sameEveryRun()
     const QTimeZone rome("Europe/Rome");
     QCOMPARE(ICalendar::yearCalendar(2026, rome), ICalendar::yearCalendar(2026, rome));
     QVERIFY(ICalendar::yearCalendar(2026, rome).contains("DTSTART:20261224T012800Z\r\n"));   // 02:28 in Rome
+}
+
+// What a calendar program acts on, event by event (RFC 5545): the object's
+// VERSION 2.0 and a PRODID (3.7.3, 3.7.4), the Gregorian scale (3.7.1, the
+// default); in each event one UID, and one DTSTAMP in UTC's form (3.8.7.2);
+// a whole day as a DATE value, which needs VALUE=DATE since a DTSTART is a
+// DATE-TIME by default (3.8.2.4), with the exclusive DTEND of the next day
+// (3.6.1); an instant as a DATE-TIME in UTC, "Z" at the end (3.3.5), to the
+// minute the sheets show; and TRANSP:TRANSPARENT, so that neither a holiday
+// nor the moon makes the user busy (3.8.2.7).
+void TestICalendar::fieldsACalendarActsOn()
+{
+    const QByteArray calendar = ICalendar::yearCalendar(2026, QTimeZone("Europe/Rome"));
+    QCOMPARE(calendar.count('\n'), calendar.count("\r\n"));
+    QVERIFY(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+    const QString header = QString::fromUtf8(calendar.left(calendar.indexOf("BEGIN:VEVENT")));
+    QCOMPARE(header.count(u"\r\nVERSION:2.0\r\n"_s), 1);
+    QVERIFY(QRegularExpression(u"\r\nPRODID:[^\r]+\r\n"_s).match(header).hasMatch());
+    QVERIFY(!header.contains(u"CALSCALE:"_s) || header.contains(u"\r\nCALSCALE:GREGORIAN\r\n"_s));
+
+    const QRegularExpression date(u"^[0-9]{8}$"_s);
+    const QRegularExpression utcMinute(u"^[0-9]{8}T[0-9]{4}00Z$"_s);
+    const QRegularExpression utcStamp(u"^[0-9]{8}T[0-9]{6}Z$"_s);
+    int days = 0, instants = 0;
+    for (const QList<Property> &event : events(calendar)) {
+        const QString uid = only(event, u"UID"_s);
+        QVERIFY(!uid.isEmpty());
+        QVERIFY2(utcStamp.match(only(event, u"DTSTAMP"_s)).hasMatch(), qPrintable(uid));
+        QCOMPARE(only(event, u"TRANSP"_s), u"TRANSPARENT"_s);
+        QString startName, endName;
+        const QString start = only(event, u"DTSTART"_s, &startName);
+        const QString end = only(event, u"DTEND"_s, &endName);
+        const QString category = only(event, u"CATEGORIES"_s);
+        if (category == u"Luna"_s) {
+            ++instants;
+            QCOMPARE(startName, u"DTSTART"_s);
+            QVERIFY2(utcMinute.match(start).hasMatch(), qPrintable(start));
+            QVERIFY2(end.isEmpty() && endName.isEmpty(), qPrintable(uid));
+        } else {
+            ++days;
+            QVERIFY2(category == u"Festa nazionale"_s || category == u"Pasqua"_s, qPrintable(uid));
+            QCOMPARE(startName, u"DTSTART;VALUE=DATE"_s);
+            QCOMPARE(endName, u"DTEND;VALUE=DATE"_s);
+            QVERIFY2(date.match(start).hasMatch(), qPrintable(start));
+            const QDate first = QDate::fromString(start, u"yyyyMMdd"_s);
+            QVERIFY(first.isValid());
+            QCOMPARE(end, first.addDays(1).toString(u"yyyyMMdd"_s));
+        }
+    }
+    QCOMPARE(days, 13);   // 12 holidays and Easter Sunday, 5 April 2026
+    QVERIFY(instants >= 49 && instants <= 50);
+}
+
+// A UID names one event for good (RFC 5545, 3.8.4.7): unique among all the
+// events of all the years a user may import, 1949 to 2100, and the same
+// whatever the zone of the export, so that importing again replaces.
+void TestICalendar::uidsStableAndUnique()
+{
+    std::set<QString> uids;
+    qsizetype count = 0;
+    for (int year = 1949; year <= 2100; ++year) {
+        for (const QList<Property> &event : events(ICalendar::yearCalendar(year, QTimeZone("Europe/Rome")))) {
+            uids.insert(only(event, u"UID"_s));
+            ++count;
+        }
+    }
+    QCOMPARE(qsizetype(uids.size()), count);
+
+    // The same event, known by its kind and its start, under either zone.
+    const auto byStart = [](const QByteArray &calendar) {
+        QMap<QString, QString> uid;
+        for (const QList<Property> &event : events(calendar))
+            uid.insert(only(event, u"CATEGORIES"_s) + only(event, u"SUMMARY"_s) + only(event, u"DTSTART"_s),
+                       only(event, u"UID"_s));
+        return uid;
+    };
+    const QMap<QString, QString> rome = byStart(ICalendar::yearCalendar(2026, QTimeZone("Europe/Rome")));
+    const QMap<QString, QString> newYork = byStart(ICalendar::yearCalendar(2026, QTimeZone("America/New_York")));
+    int shared = 0;
+    for (auto it = rome.begin(); it != rome.end(); ++it) {
+        if (newYork.contains(it.key())) {
+            QCOMPARE(newYork.value(it.key()), it.value());
+            ++shared;
+        }
+    }
+    QVERIFY(shared >= 60);
+}
+
+void TestICalendar::yearTurn_data()
+{
+    QTest::addColumn<int>("offsetMinutes");
+    QTest::addColumn<int>("year");
+    // The new moon of 1 January 2033 at 10:16:59 UT by Meeus, as
+    // MoonQuarters gives it, shown as 10:17 UT, in zones that put it near a
+    // local midnight: 23:58:59, 23:59:59 and 00:00:59 local, shown at 23:59
+    // on 31 December, 00:00 and 00:01 on 1 January.
+    QTest::newRow("23:59 on 31 December") << -618 << 2032;
+    QTest::newRow("rounded into 1 January, 00:00") << -617 << 2033;
+    QTest::newRow("00:01 on 1 January") << -616 << 2033;
+}
+
+// A quarter belongs to the year of its shown local date, in one year's
+// export only.
+void TestICalendar::yearTurn()
+{
+    QFETCH(int, offsetMinutes);
+    QFETCH(int, year);
+    const QTimeZone zone(offsetMinutes * 60);
+    const QByteArray line = "DTSTART:20330101T101700Z\r\n";
+    QCOMPARE(ICalendar::yearCalendar(year, zone).count(line), 1);
+    QCOMPARE(ICalendar::yearCalendar(year == 2032 ? 2033 : 2032, zone).count(line), 0);
 }
 
 QTEST_GUILESS_MAIN(TestICalendar)

@@ -7,6 +7,8 @@
 #include "info/DisplayWidth.h"
 #include "info/InfoCommand.h"
 #include "info/MonthSheet.h"
+#include "info/YearSheet.h"
+#include "rules/Holidays.h"
 #include "shared/TerminalColumns.h"
 #include "shared/TimeZoneGuard.h"
 
@@ -94,6 +96,12 @@ private slots:
     void jsonText_data();
     void jsonText();
     void everyCodePointAsTheCLibrary();
+    void monthTurn_data();
+    void monthTurn();
+    void yearText();
+    void yearEveryMonthShape();
+    void yearMonthForms_data();
+    void yearMonthForms();
 };
 
 void TestMonthSheet::initTestCase()
@@ -718,6 +726,198 @@ void TestMonthSheet::everyCodePointAsTheCLibrary()
     QVERIFY2(differ.isEmpty(), qPrintable(u"%1 of %2 code points differ: %3"_s.arg(differ.size()).arg(compared)
                                               .arg(differ.join(u"; "_s))));
     QVERIFY(compared > 250000);   // the CJK planes are known
+}
+
+void TestMonthSheet::monthTurn_data()
+{
+    QTest::addColumn<int>("offsetMinutes");   // the zone's, ahead of UTC
+    QTest::addColumn<QDate>("month");         // the sheet that lists it
+    QTest::addColumn<QString>("line");
+
+    // Quarters near a turn of the month in zones that put them within a
+    // minute of the local midnight, each to its nearest minute. The instants
+    // are Meeus's to the second, as MoonQuarters gives them (what is tried
+    // here is where the sheet puts them, not the sky): last quarter
+    // 1 December 2026 06:08:37 UT, new moon 31 August 2027 17:40:59 UT, new
+    // moon 1 January 2033 10:16:59 UT.
+    QTest::newRow("30 November, 23:58:37 local") << -370 << QDate(2026, 11, 1) << u"Ultimo quarto: 30 novembre, ore 23:59"_s;
+    QTest::newRow("30 November, 23:59:37 local, shown 00:00") << -369 << QDate(2026, 12, 1) << u"Ultimo quarto: 1 dicembre, ore 00:00"_s;
+    QTest::newRow("1 December, 00:00:37 local") << -368 << QDate(2026, 12, 1) << u"Ultimo quarto: 1 dicembre, ore 00:01"_s;
+    QTest::newRow("31 August, 23:58:59 local") << 378 << QDate(2027, 8, 1) << u"Luna nuova: 31 agosto, ore 23:59"_s;
+    QTest::newRow("31 August, 23:59:59 local, shown 00:00") << 379 << QDate(2027, 9, 1) << u"Luna nuova: 1 settembre, ore 00:00"_s;
+    QTest::newRow("31 December, 23:58:59 local") << -618 << QDate(2032, 12, 1) << u"Luna nuova: 31 dicembre, ore 23:59"_s;
+    QTest::newRow("31 December, 23:59:59 local, shown 00:00") << -617 << QDate(2033, 1, 1) << u"Luna nuova: 1 gennaio, ore 00:00"_s;
+    QTest::newRow("1 January, 00:00:59 local") << -616 << QDate(2033, 1, 1) << u"Luna nuova: 1 gennaio, ore 00:01"_s;
+}
+
+// A quarter is listed once, in the month of the local day at the minute
+// shown: of the two months around the turn, only that one has a line for it.
+void TestMonthSheet::monthTurn()
+{
+    QFETCH(int, offsetMinutes);
+    QFETCH(QDate, month);
+    QFETCH(QString, line);
+
+    const QTimeZone zone(offsetMinutes * 60);
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QString name = line.section(u':', 0, 0);
+    // The first day of the month after the turn, and the turn's two days.
+    const QDate turn = line.contains(u": 1 "_s) ? month : month.addMonths(1);
+    const QDate eve = turn.addDays(-1);
+    const QStringList days{u"%1: 1 %2, "_s.arg(name, italian.monthName(turn.month())),
+                           u"%1: %2 %3, "_s.arg(name).arg(eve.day()).arg(italian.monthName(eve.month()))};
+    QStringList listed;
+    for (const QDate &sheetMonth : {eve, turn}) {
+        const MonthSheet sheet(sheetMonth.year(), sheetMonth.month(), zone);
+        for (const QString &text : sheet.lines(DateForms(italian), 0, MonthSheet::TodayMark::Brackets)) {
+            if (text.startsWith(days[0]) || text.startsWith(days[1]))
+                listed << sheetMonth.toString(u"yyyy-MM "_s) + text;
+        }
+    }
+    QCOMPARE(listed, QStringList{month.toString(u"yyyy-MM "_s) + line});
+}
+
+// The year in Italian, every character of it. 2026 begins on a Thursday
+// (so it has an ISO week 53, which the caption reads as 1); February from a
+// Sunday; March, August and November reach into six weeks; Easter on
+// 5 April; 4 October a holiday from this year (L. 151/2025).
+void TestMonthSheet::yearText()
+{
+    QCOMPARE(infoOutput(u"it_IT"_s, QDate(2026, 4, 5), {u"--anno"_s, u"2026"_s}, MonthSheet::TodayMark::Brackets),
+             u"                                    2026\n"
+              "\n"
+              "        gennaio                   febbraio                   marzo\n"
+              "    L  M  M  G  V  S  D       L  M  M  G  V  S  D       L  M  M  G  V  S  D\n"
+              " 1           1+ 2  3  4    5                    1    9                    1\n"
+              " 2  5  6+ 7  8  9 10 11    6  2  3  4  5  6  7  8   10  2  3  4  5  6  7  8\n"
+              " 3 12 13 14 15 16 17 18    7  9 10 11 12 13 14 15   11  9 10 11 12 13 14 15\n"
+              " 4 19 20 21 22 23 24 25    8 16 17 18 19 20 21 22   12 16 17 18 19 20 21 22\n"
+              " 5 26 27 28 29 30 31       9 23 24 25 26 27 28      13 23 24 25 26 27 28 29\n"
+              "                                                    14 30 31\n"
+              "\n"
+              "         aprile                    maggio                    giugno\n"
+              "    L  M  M  G  V  S  D       L  M  M  G  V  S  D       L  M  M  G  V  S  D\n"
+              "14        1  2  3  4  5*  18              1+ 2  3   23  1  2+ 3  4  5  6  7\n"
+              "15  6+ 7  8  9 10 11 12   19  4  5  6  7  8  9 10   24  8  9 10 11 12 13 14\n"
+              "16 13 14 15 16 17 18 19   20 11 12 13 14 15 16 17   25 15 16 17 18 19 20 21\n"
+              "17 20 21 22 23 24 25+26   21 18 19 20 21 22 23 24   26 22 23 24 25 26 27 28\n"
+              "18 27 28 29 30            22 25 26 27 28 29 30 31   27 29 30\n"
+              "\n"
+              "\n"
+              "         luglio                    agosto                  settembre\n"
+              "    L  M  M  G  V  S  D       L  M  M  G  V  S  D       L  M  M  G  V  S  D\n"
+              "27        1  2  3  4  5   31                 1  2   36     1  2  3  4  5  6\n"
+              "28  6  7  8  9 10 11 12   32  3  4  5  6  7  8  9   37  7  8  9 10 11 12 13\n"
+              "29 13 14 15 16 17 18 19   33 10 11 12 13 14 15+16   38 14 15 16 17 18 19 20\n"
+              "30 20 21 22 23 24 25 26   34 17 18 19 20 21 22 23   39 21 22 23 24 25 26 27\n"
+              "31 27 28 29 30 31         35 24 25 26 27 28 29 30   40 28 29 30\n"
+              "                          36 31\n"
+              "\n"
+              "        ottobre                   novembre                  dicembre\n"
+              "    L  M  M  G  V  S  D       L  M  M  G  V  S  D       L  M  M  G  V  S  D\n"
+              "40           1  2  3  4+  44                    1+  49     1  2  3  4  5  6\n"
+              "41  5  6  7  8  9 10 11   45  2  3  4  5  6  7  8   50  7  8+ 9 10 11 12 13\n"
+              "42 12 13 14 15 16 17 18   46  9 10 11 12 13 14 15   51 14 15 16 17 18 19 20\n"
+              "43 19 20 21 22 23 24 25   47 16 17 18 19 20 21 22   52 21 22 23 24 25+26+27\n"
+              "44 26 27 28 29 30 31      48 23 24 25 26 27 28 29    1 28 29 30 31\n"
+              "                          49 30\n"
+              "\n"
+              "* S.Pasqua: 5 aprile\n"
+              "1 gennaio: Capodanno\n"
+              "6 gennaio: Epifania\n"
+              "6 aprile: Lunedì dell'Angelo\n"
+              "25 aprile: Anniversario della Liberazione\n"
+              "1 maggio: Festa del Lavoro\n"
+              "2 giugno: Festa della Repubblica\n"
+              "15 agosto: Assunzione della Beata Vergine Maria\n"
+              "4 ottobre: San Francesco d'Assisi\n"
+              "1 novembre: Ognissanti\n"
+              "8 dicembre: Immacolata Concezione\n"
+              "25 dicembre: Natale\n"
+              "26 dicembre: Santo Stefano\n"_s);
+}
+
+// Every month of a whole Gregorian cycle, 2001 to 2400 (every shape of
+// month: each length from each weekday), against Qt's calendar: each day on
+// the row of its week and under its weekday's narrow name, the number right
+// there, Easter's "*" or a holiday's "+" after it, the caption's week in
+// front; each month's name over its own columns, and its rows past its last
+// week blank.
+void TestMonthSheet::yearEveryMonthShape()
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const DateForms forms(italian);
+    for (int year = 2001; year <= 2400; ++year) {
+        const QStringList lines = YearSheet(year).lines(forms);
+        const QDate easter = easterSunday(year);
+        const QByteArray where = QByteArray::number(year);
+        QVERIFY2(lines.size() > 37, where.constData());
+        QCOMPARE(lines[0].trimmed(), QString::number(year));
+        for (int band = 0; band < 4; ++band) {
+            const int top = 1 + 9 * band;   // the blank line before the band
+            QVERIFY2(lines[top].isEmpty(), where.constData());
+            std::array<int, 21> ends{};
+            qsizetype from = 0;
+            for (std::size_t i = 0; i < ends.size(); ++i) {
+                ends[i] = TerminalColumns::endOf(lines[top + 2], italian.dayName(int(i % 7) + 1, QLocale::NarrowFormat), from);
+                QVERIFY2(ends[i] > (i == 0 ? 3 : ends[i - 1]), where.constData());
+            }
+            for (int across = 0; across < 3; ++across) {
+                const int month = 3 * band + across + 1;
+                const QDate first(year, month, 1);
+                const auto column = [&](int weekday) { return ends[std::size_t(7 * across + weekday)]; };
+                const int start = across == 0 ? 0 : ends[std::size_t(7 * across - 1)] + 1;   // past the mark before
+                const int end = column(6) + 1;                                                // with the Sunday's mark
+                const qsizetype title = lines[top + 1].indexOf(italian.standaloneMonthName(month));
+                QVERIFY2(title >= start && title + italian.standaloneMonthName(month).size() <= end, where.constData());
+                for (int row = 0; row < 6; ++row) {
+                    const QString line = lines[top + 3 + row].leftJustified(end + 1);
+                    const QDate monday = first.addDays(1 - first.dayOfWeek() + 7 * row);
+                    if (monday > first.addMonths(1).addDays(-1)) {
+                        QVERIFY2(line.mid(start, end - start).trimmed().isEmpty(), where.constData());
+                        continue;
+                    }
+                    const QDate inMonth = std::max(monday, first);
+                    QVERIFY2(line.mid(start, column(0) - 2 - start).trimmed() == QString::number(captionWeek(inMonth)),
+                             where.constData());
+                    for (int weekday = 0; weekday < 7; ++weekday) {
+                        const QDate day = monday.addDays(weekday);
+                        const QString cell = line.mid(column(weekday) - 2, 3);
+                        QString expected = u"   "_s;
+                        if (day.month() == month) {
+                            const bool holiday = !HolidayName(encodeDate(year, month, day.day())).isEmpty();
+                            expected = QString::number(day.day()).rightJustified(2)
+                                       + (day == easter ? u'*' : holiday ? u'+' : u' ');
+                        }
+                        QVERIFY2(cell == expected, qPrintable(where + ' ' + day.toString(Qt::ISODate).toLatin1() + ": '" + cell + '\''));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TestMonthSheet::yearMonthForms_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("title");    // April over its grid, the name alone
+    QTest::addColumn<QString>("easter");   // the note, the name as a date has it
+
+    QTest::newRow("pl_PL") << QLocale(QLocale::Polish, QLocale::Poland) << u"kwiecień"_s << u"* S.Pasqua: 5 kwietnia"_s;
+    QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << u"апрель"_s << u"* S.Pasqua: 5 апреля"_s;
+}
+
+// Where a language declines the month, its name stands alone over the grid
+// and as a date has it in the notes, as in --mese.
+void TestMonthSheet::yearMonthForms()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, easter);
+
+    const QStringList lines = YearSheet(2026).lines(DateForms(locale));
+    QCOMPARE(lines[1 + 9 + 1].count(title), 1);   // the second band's names
+    QVERIFY2(lines.contains(easter), qPrintable(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestMonthSheet)

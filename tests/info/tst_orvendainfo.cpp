@@ -426,6 +426,14 @@ void TestOrvendaInfo::errorLines_data()
         << u"orvenda-info: data non valida '2005-04-02?x': la forma è AAAA-MM-GG\n"_s;
     QTest::newRow("a line break shown as '?'") << QStringList{u"--mese"_s, u"2026\n04"_s}
         << u"orvenda-info: mese non valido '2026?04': la forma è AAAA-MM\n"_s;
+    // Characters that a terminal or a log reader takes for a line end
+    // (Unicode's line and paragraph separators, NEL), each shown as '?'.
+    QTest::newRow("a line separator shown as '?'") << QStringList{u"2005-04-02\u2028x"_s}
+        << u"orvenda-info: data non valida '2005-04-02?x': la forma è AAAA-MM-GG\n"_s;
+    QTest::newRow("a paragraph separator shown as '?'") << QStringList{u"--mese"_s, u"2026\u202904"_s}
+        << u"orvenda-info: mese non valido '2026?04': la forma è AAAA-MM\n"_s;
+    QTest::newRow("a next-line control shown as '?'") << QStringList{u"--anno"_s, u"20\u008526"_s}
+        << u"orvenda-info: anno non valido '20?26': la forma è AAAA\n"_s;
     QTest::newRow("two dates counted") << QStringList{u"2005-04-02"_s, u"2005"_s}
         << u"orvenda-info: una data sola, non 2 (vedi orvenda-info --help)\n"_s;
     QTest::newRow("three months counted") << QStringList{u"--mese"_s, u"2026-01"_s, u"2026-02"_s, u"2026-03"_s}

@@ -115,6 +115,9 @@ void TestStatusLine::fields_data()
     QTest::newRow("a plain Tuesday") << QDate(2026, 12, 15) << u"mar 15 dic · sett. 51"_s << QString();
     QTest::newRow("Easter Sunday 2026") << QDate(2026, 4, 5) << u"dom 5 apr · sett. 14"_s << u"pasqua"_s;
     QTest::newRow("Easter Sunday 2005") << QDate(2005, 3, 27) << u"dom 27 mar · sett. 12"_s << u"pasqua"_s;
+    // 25 April 2038 is both Easter Sunday and a national holiday: Easter's
+    // class, as Easter's mark wins in the month sheet.
+    QTest::newRow("Easter Sunday on 25 April 2038") << QDate(2038, 4, 25) << u"dom 25 apr · sett. 16"_s << u"pasqua"_s;
     QTest::newRow("Easter Monday 2026") << QDate(2026, 4, 6) << u"lun 6 apr · sett. 15"_s << u"festa"_s;
     QTest::newRow("Christmas 2026") << QDate(2026, 12, 25) << u"ven 25 dic · sett. 52"_s << u"festa"_s;
     QTest::newRow("Republic Day 2026") << QDate(2026, 6, 2) << u"mar 2 giu · sett. 23"_s << u"festa"_s;
@@ -215,29 +218,51 @@ void TestStatusLine::timeOfDayIgnored()
 void TestStatusLine::nextQuarter_data()
 {
     QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDateTime>("moment");   // local, in the zone
     QTest::addColumn<QString>("line");
 
+    const auto local = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); };
     // The full moon of 24 December 2026, 01:28 UT, as the almanacs give it,
     // seen from three zones at noon on the 20th.
-    QTest::newRow("Rome, winter time") << QByteArray("Europe/Rome") << QTime(12, 0)
+    QTest::newRow("Rome, winter time") << QByteArray("Europe/Rome") << kItalian << local(2026, 12, 20, 12, 0)
                                        << u"Luna piena: 24 dicembre, ore 02:28"_s;
-    QTest::newRow("UTC") << QByteArray("UTC") << QTime(12, 0) << u"Luna piena: 24 dicembre, ore 01:28"_s;
-    QTest::newRow("New York, the day before") << QByteArray("America/New_York") << QTime(12, 0)
+    QTest::newRow("UTC") << QByteArray("UTC") << kItalian << local(2026, 12, 20, 12, 0)
+                         << u"Luna piena: 24 dicembre, ore 01:28"_s;
+    QTest::newRow("New York, the day before") << QByteArray("America/New_York") << kItalian << local(2026, 12, 20, 12, 0)
                                               << u"Luna piena: 23 dicembre, ore 20:28"_s;
+    // The month as a date names it: genitive in Polish.
+    QTest::newRow("Rome, in Polish") << QByteArray("Europe/Rome") << QLocale(QLocale::Polish, QLocale::Poland)
+                                     << local(2026, 12, 20, 12, 0) << u"Luna piena: 24 grudnia, ore 02:28"_s;
+    // lunaf.com's instants in UTC, to the minute: first quarter 10 January
+    // 2049 21:56 and full moon 18 December 2078 23:34 (the sky's 21:55:42 and
+    // 23:33:59 by Meeus, rounded, not cut); first quarter 4 January 2047
+    // 05:31, then full moon 12 January 2047 01:21.
+    QTest::newRow("UTC, the minute rounded up") << QByteArray("UTC") << kItalian << local(2049, 1, 8, 12, 0)
+                                                << u"Primo quarto: 10 gennaio, ore 21:56"_s;
+    QTest::newRow("Rome, the day after UTC's") << QByteArray("Europe/Rome") << kItalian << local(2078, 12, 15, 12, 0)
+                                               << u"Luna piena: 19 dicembre, ore 00:34"_s;
+    QTest::newRow("Rome, a minute before the quarter") << QByteArray("Europe/Rome") << kItalian << local(2047, 1, 4, 6, 30)
+                                                       << u"Primo quarto: 4 gennaio, ore 06:31"_s;
+    QTest::newRow("Rome, a minute after the quarter") << QByteArray("Europe/Rome") << kItalian << local(2047, 1, 4, 6, 32)
+                                                      << u"Luna piena: 12 gennaio, ore 02:21"_s;
 }
 
-// The last line of the tool-tip: the sky's next quarter at the local date and
-// time of the zone in force.
+// The last line of the tool-tip: the sky's next quarter from the moment, at
+// the local date and time of the zone in force, in the current forms.
 void TestStatusLine::nextQuarter()
 {
     QFETCH(QByteArray, zone);
-    QFETCH(QTime, time);
+    QFETCH(QLocale, locale);
+    QFETCH(QDateTime, moment);
     QFETCH(QString, line);
 
     const TimeZoneGuard guard(zone.constData());
-    const TDateValue moment = combineDateTime(encodeDate(2026, 12, 20), encodeTime(time.hour(), time.minute(), 0, 0));
-    QCOMPARE(readMarkup(StatusLine::at(moment).tooltip).text.section(u'\n', -1), line);
+    DateForms::setCurrent(locale);
+    const TDateValue at = combineDateTime(dayOf(moment.date()), encodeTime(moment.time().hour(), moment.time().minute(), 0, 0));
+    const QString shown = readMarkup(StatusLine::at(at).tooltip).text.section(u'\n', -1);
+    DateForms::setCurrent(kItalian);
+    QCOMPARE(shown, line);
 }
 
 QTEST_GUILESS_MAIN(TestStatusLine)

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A mutation pass over the companion, the moon's lit share, the screen
-reader's classes, the clock's words and the manual pages.
+reader's classes, the clock's words, the manual pages, the holidays, the
+sky's quarters, the iCalendar export, the status bar's line and its loop,
+and the year sheet.
 
 Each mutant is one fault a user could notice, made by replacing one snippet
 of one file. For each, in turn: the file is changed, only the targets of the
@@ -21,7 +23,10 @@ edits the sources while it runs; build nothing else in the same tree then):
 
 It prints a table of the results (Markdown) at the end, and writes it to
 --out when given. The end-to-end suite e2e_atspi needs Xvfb and the
-accessibility bus, as in the main suite.
+accessibility bus, as in the main suite; e2e_midnight tries a change of the
+system's zone only as root (in a private mount namespace), so a fault there
+survives a run as another user. tests/mutation/results.md keeps the last
+pass and why each survivor is equivalent.
 """
 import argparse
 import pathlib
@@ -38,8 +43,17 @@ SCREEN_READER = [("tst_accessibility", "tst_accessibility"), ("orvenda", "e2e_at
 CLOCK = [("tst_clockform", "tst_clockform"), ("tst_accessibility", "tst_accessibility"),
          ("orvenda", "e2e_atspi")]
 MANUAL = [("gzipped-docs", "desktop_manpages")]
+# The export, the status bar and its loop: the offscreen suites, then the
+# real programs reading what orvenda-info writes. Those run the built
+# orvenda-info, which is what a mutant must rebuild; the shared end-to-end
+# steps also want orvenda, left built from before.
+CALENDAR_APPS = [("orvenda-info", "e2e_calendarapps")]
+BAR = [("orvenda-info", "e2e_waybar"), ("orvenda-info", "e2e_midnight")]
+EXPORT = [("tst_icalendar", "tst_icalendar")] + COMPANION + CALENDAR_APPS
 SUITES = {
-    "info/MonthSheet.cpp": COMPANION,
+    # Its quarter lines reach the export and the status bar too.
+    "info/MonthSheet.cpp": COMPANION + [("tst_icalendar", "tst_icalendar"), ("tst_statusline", "tst_statusline")]
+                           + CALENDAR_APPS,
     "info/InfoCommand.cpp": COMPANION,
     "info/InfoCommand.h": COMPANION,
     "info/Forms.cpp": COMPANION,
@@ -57,6 +71,14 @@ SUITES = {
     "clock/TClockForm.cpp": CLOCK,
     "docs/man/orvenda-info.1": MANUAL,
     "docs/man/orvenda.1": MANUAL,
+    "rules/Holidays.cpp": [("tst_holidays", "tst_holidays"), ("tst_icalendar", "tst_icalendar"),
+                           ("tst_statusline", "tst_statusline")] + COMPANION + CALENDAR_APPS,
+    "moon/MoonQuarters.cpp": [("tst_moonquarters", "tst_moonquarters"), ("tst_icalendar", "tst_icalendar"),
+                              ("tst_statusline", "tst_statusline")] + COMPANION + CALENDAR_APPS,
+    "info/ICalendar.cpp": EXPORT,
+    "info/StatusLine.cpp": [("tst_statusline", "tst_statusline"), ("tst_orvendainfo", "tst_orvendainfo")] + BAR,
+    "info/Follow.cpp": [("tst_follow", "tst_follow"), ("orvenda-info", "e2e_midnight"), ("orvenda-info", "e2e_waybar")],
+    "info/YearSheet.cpp": COMPANION,
 }
 
 # (file, original snippet, replacement, what a user would notice). The
@@ -177,6 +199,140 @@ MUTANTS = [
      "the companion's name typed with a hyphen"),
     ("docs/man/orvenda.1", ".B LANG=it_IT.UTF\\-8 orvenda", ".B LANG=it_IT.UTF-8 orvenda",
      "a command line typed with a hyphen"),
+    # The holidays by law.
+    ("rules/Holidays.cpp", "if (year < 1949 || year > 9999)", "if (year < 1950 || year > 9999)",
+     "no holiday in the second half of 1949"),
+    ("rules/Holidays.cpp", "if (year >= 1977 && year <= 2023)", "if (year >= 1977 && year <= 2024)",
+     "the first Sunday of November 2024 still a holiday"),
+    ("rules/Holidays.cpp", "return first + (8 - dayOfWeek(first)) % 7;", "return first + (7 - dayOfWeek(first)) % 7;",
+     "the first Sunday's holidays fall on a Saturday"),
+    ("rules/Holidays.cpp", "names.join(QStringLiteral(\", \"))", "names.join(QStringLiteral(\" e \"))",
+     "two feasts on one day named with 'e' in the tool-tip"),
+    # The sky's quarters.
+    ("moon/MoonQuarters.cpp", "at.addSecs(30);", "at.addSecs(31);",
+     "a quarter at hh:mm:29 shown a minute late"),
+    ("moon/MoonQuarters.cpp", "at.addSecs(30);", "at.addSecs(0);",
+     "quarters cut to the minute, not rounded: up to a minute early"),
+    ("moon/MoonQuarters.cpp", "if (at >= moment)\n            return", "if (at > moment)\n            return",
+     "a quarter at the very moment asked is passed over"),
+    ("moon/MoonQuarters.cpp", "return std::floor(k * 4) / 4 - 0.5;", "return std::floor(k * 4) / 4 + 0.25;",
+     "a quarter in the first days after a moment is missed"),
+    ("moon/MoonQuarters.cpp", "jde += kind == Kind::FirstQuarter ? w : -w;", "jde += kind == Kind::FirstQuarter ? -w : w;",
+     "first and last quarters about 9 minutes off"),
+    ("moon/MoonQuarters.cpp", "return 62.92 + t * (0.32217 + t * 0.005589);", "return 62.92 + t * (0.32217 + t * 0.05589);",
+     "quarters of the 2020s half a minute early"),
+    ("moon/MoonQuarters.cpp", "jde - deltaT(year) / 86400.0;", "jde + deltaT(year) / 86400.0;",
+     "every quarter over two minutes late"),
+    ("moon/MoonQuarters.cpp", "{-0.40720, 0, 0, 1, 0, 0}", "{-0.40270, 0, 0, 1, 0, 0}",
+     "new moons up to 6 minutes off"),
+    # The month's quarter lines.
+    ("info/MonthSheet.cpp", "MoonQuarters::between(from.addSecs(-60), to.addSecs(60))",
+     "MoonQuarters::between(from, to.addSecs(60))",
+     "a quarter in the last half minute of a month, shown at 00:00 on the 1st, is lost from both months"),
+    ("info/MonthSheet.cpp", "if (at >= from && at < to)", "if (at > from && at < to)",
+     "a quarter shown at 00:00 on the 1st is left out"),
+    ("info/MonthSheet.cpp", "if (at >= from && at < to)", "if (at >= from && at <= to)",
+     "a quarter shown at 00:00 on the 1st is listed in the month before as well"),
+    ("info/MonthSheet.cpp", "MoonQuarters::shown(quarter.at).toTimeZone(zone)", "quarter.at.toTimeZone(zone)",
+     "the month's quarters cut to the minute, not rounded"),
+    ("info/MonthSheet.cpp", 'quarter.at.toString(u"HH:mm"_s)', 'quarter.at.toString(u"H:mm"_s)',
+     "a quarter before 10:00 written 'ore 4:12'"),
+    ("info/MonthSheet.cpp", "dayAndMonth(quarter.at.date().day())", "dayAndMonth(quarter.at.toUTC().date().day())",
+     "a quarter just after local midnight listed on the UTC day"),
+    # The iCalendar export.
+    ("info/ICalendar.cpp", 'u"DTEND;VALUE=DATE:"_s + QString::asprintf("%04d%02u%02u", int(next.year()), unsigned(next.month()), unsigned(next.day())),',
+     'u"DTEND;VALUE=DATE:"_s + basicDate(day),',
+     "every holiday ends as it starts: a calendar shows it on no day"),
+    ("info/ICalendar.cpp", 'u"DTSTART;VALUE=DATE:"_s + basicDate(day),', 'u"DTSTART:"_s + basicDate(day),',
+     "a holiday's start typed as a date-time: strict programs refuse or misread it"),
+    ("info/ICalendar.cpp", "std::chrono::days{1}", "std::chrono::days{2}",
+     "every holiday lasts two days in a calendar"),
+    ("info/ICalendar.cpp", "sameDay = holiday.date == previous ? sameDay + 1 : 1;", "sameDay = 1;",
+     "two feasts on one day share a UID: an import keeps one"),
+    ("info/ICalendar.cpp", 'u"UID:luna-%1@orvenda"_s.arg(at)', 'u"UID:luna-%1@orvenda"_s.arg(quarter.at.toString(u"yyyyMMddHHmm"_s))',
+     "the moon's UIDs follow the local zone: an import after a move doubles them"),
+    ("info/ICalendar.cpp", 'u"pasqua-%1@orvenda"_s.arg(basicDate(easter))', 'u"pasqua@orvenda"_s',
+     "every year's Easter has one UID: importing a second year removes the first's"),
+    ("info/ICalendar.cpp", 'const QString kStamp = u"20260101T000000Z"_s;', 'const QString kStamp = u"20260101T000000"_s;',
+     "DTSTAMP in floating time, not UTC as RFC 5545 asks"),
+    ("info/ICalendar.cpp", "quarter.at.toUTC().toString(", "quarter.at.toString(",
+     "a quarter's local hour written as UTC: an hour or two late in a calendar"),
+    ("info/ICalendar.cpp", "if (c == u'\\\\' || c == u';' || c == u',')", "if (c == u'\\\\' || c == u';')",
+     "the description's comma not escaped"),
+    ("info/ICalendar.cpp", "else if (c != u'\\r')", "else",
+     "a carriage return in a text breaks its content line"),
+    ("info/ICalendar.cpp", "room = kLineOctets - 1;", "room = kLineOctets;",
+     "folded continuation lines of 76 octets"),
+    ("info/ICalendar.cpp", "while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)",
+     "if (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)",
+     "a fold splits a three- or four-octet character"),
+    ("info/ICalendar.cpp", "folded += line.mid(at, cut - at) + kCrlf + ' ';", "folded += line.mid(at, cut - at) + \"\\n \";",
+     "a fold ends in LF alone"),
+    ("info/ICalendar.cpp", 'u"VERSION:2.0"_s', 'u"VERSION:1.0"_s',
+     "the file claims the old vCalendar 1.0"),
+    ("info/ICalendar.cpp", '        u"PRODID:-//Orvenda//orvenda-info//IT"_s,\n', "",
+     "no PRODID, which RFC 5545 requires"),
+    ("info/ICalendar.cpp", 'u"CALSCALE:GREGORIAN"_s', 'u"CALSCALE:JULIAN"_s',
+     "the file asks for the Julian calendar"),
+    ("info/ICalendar.cpp", '    u"TRANSP:TRANSPARENT"_s,\n        u"END:VEVENT"_s,\n    };',
+     '    u"TRANSP:OPAQUE"_s,\n        u"END:VEVENT"_s,\n    };',
+     "each holiday marks the user busy all day"),
+    ("info/ICalendar.cpp", "for (int month = 1; month <= 12; ++month) {", "for (int month = 1; month < 12; ++month) {",
+     "December's quarters missing from the export"),
+    # The status bar's line.
+    ("info/StatusLine.cpp", "DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat)",
+     "DateForms::current().locale().standaloneMonthName(at.date().month(), QLocale::LongFormat)",
+     "the next quarter's month in the nominative: '24 grudzień'"),
+    ("info/StatusLine.cpp", "MoonQuarters::shown(next.at).toLocalTime()", "next.at.toLocalTime()",
+     "the tool-tip's next quarter cut to the minute, not rounded"),
+    ("info/StatusLine.cpp", "QTime(t.hour, t.minute, t.second, t.msec)", "QTime(t.hour, 0)",
+     "a quarter passed earlier in the hour still named as the next"),
+    ("info/StatusLine.cpp", '.replace(u"\\x1b[27m"_s, u"</b>"_s)', '.replace(u"\\x1b[27m"_s, u""_s)',
+     "the rest of the month after today in bold"),
+    ("info/StatusLine.cpp", "if (day == EasterDate(d.year))\n        line.cssClass = u\"pasqua\"_s;\n    else if (!HolidayName(day).isEmpty())\n        line.cssClass = u\"festa\"_s;",
+     "if (!HolidayName(day).isEmpty())\n        line.cssClass = u\"festa\"_s;\n    else if (day == EasterDate(d.year))\n        line.cssClass = u\"pasqua\"_s;",
+     "Easter Sunday on 25 April styled as a plain holiday"),
+    ("info/StatusLine.cpp", "{u\"percentage\"_s, percentage},", "{u\"percentage\"_s, QString::number(percentage)},",
+     "percentage as a string: waybar's icons and bars ignore it"),
+    # The --segui loop.
+    ("info/Follow.cpp", "next.tm_isdst = -1;", "next.tm_isdst = 0;",
+     "in summer time the new date is written at 01:00, not at midnight"),
+    ("info/Follow.cpp", "next.tm_isdst = -1;", "next.tm_isdst = 1;",
+     "in winter time the line is written again from 23:00, every second, until midnight"),
+    ("info/Follow.cpp", "return std::max(std::mktime(&next), after + 1);", "return std::mktime(&next);",
+     "an odd zone makes the loop spin"),
+    ("info/Follow.cpp", "        tzset();\n", "",
+     "after a change of zone the next line keeps the old zone"),
+    ("info/Follow.cpp", "if (waits[1].revents != 0 || waits[2].revents != 0)", "if (waits[1].revents != 0)",
+     "a bar that goes away leaves orvenda-info running until midnight"),
+    ("info/Follow.cpp", "    sigaddset(&ending, SIGINT);\n", "",
+     "Ctrl-C ends it with status 130, not 0"),
+    # The year sheet.
+    ("info/YearSheet.cpp", "constexpr int kRows = 6;", "constexpr int kRows = 5;",
+     "--anno drops the sixth week of a month that reaches into six"),
+    ("info/YearSheet.cpp", "if (row < sheet.weeks().size())", "if (row + 1 < sheet.weeks().size())",
+     "--anno leaves every month's last week blank"),
+    ("info/YearSheet.cpp", "line = QString(block, u' ');", "line = QString(block - 1, u' ');",
+     "a month beside a shorter one is shifted a column left"),
+    ("info/YearSheet.cpp", "const QChar mark = day == 0 ? u' ' : day == sheet.easterDay()", "const QChar mark = day == sheet.easterDay()",
+     "blank cells of a month without Easter marked '*'"),
+    ("info/YearSheet.cpp", "day == sheet.easterDay() ? u'*' : sheet.isHoliday(day) ? u'+' : u' ';",
+     "sheet.isHoliday(day) ? u'+' : day == sheet.easterDay() ? u'*' : u' ';",
+     "Easter Sunday on 25 April marked '+', not '*'"),
+    ("info/YearSheet.cpp", "locale.dayName(column + 1, QLocale::NarrowFormat)", "locale.dayName(column + 1, QLocale::ShortFormat)",
+     "the year's day names abbreviated, the sheet 100 columns wide"),
+    ("info/YearSheet.cpp", "DisplayWidth::centred(locale.standaloneMonthName(sheet.month()), block)",
+     "DisplayWidth::centred(locale.monthName(sheet.month()), block)",
+     "month titles in the genitive: 'kwietnia' over April"),
+    ("info/YearSheet.cpp", "locale.monthName(sheet.month(), QLocale::LongFormat);\n        if (sheet.easterDay() != 0)",
+     "locale.standaloneMonthName(sheet.month(), QLocale::LongFormat);\n        if (sheet.easterDay() != 0)",
+     "Easter's note in the nominative: '5 kwiecień'"),
+    ("info/YearSheet.cpp", "DisplayWidth::centred(QString::number(m_year), total)", "DisplayWidth::centred(QString::number(m_year), block)",
+     "the year's number over the first month, not the page"),
+    ("info/YearSheet.cpp", "const QString gutter = across == 0 ? QString() : kGutter;", "const QString gutter = kGutter;",
+     "every band two columns right of the year's title"),
+    ("info/YearSheet.cpp", "QString heading = QString(kWeekColumns + 1, u' ');", "QString heading = QString(kWeekColumns, u' ');",
+     "day names a column left of their days"),
 ]
 
 
