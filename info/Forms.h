@@ -6,6 +6,7 @@
 #include "dates/DateValue.h"
 #include "info/InfoCommand.h"
 #include "info/MonthSheet.h"
+#include "rules/Places.h"
 
 #include <variant>
 
@@ -30,6 +31,7 @@ struct Request
     Argument argument;            // as the form's option takes it; today's when none was given
     bool dated = false;           // whether the command line gave the argument
     bool follow = false;          // --segui: keep writing today's line
+    Place place = DefaultPlace(); // where the day is seen from: its sun and its patron
 };
 
 using Run = int (*)(const Request &request);
