@@ -298,6 +298,11 @@ void TestICalendar::span()
     QCOMPARE(all.mid(all.indexOf("BEGIN:VEVENT"), all.indexOf("END:VCALENDAR") - all.indexOf("BEGIN:VEVENT")), years);
     QCOMPARE(all.count("CATEGORIES:Festa patronale\r\n"), 5);
     QCOMPARE(all.count("CATEGORIES:Stagioni\r\n"), 20);
+    std::set<QString> uids;
+    const QList<QList<Property>> spanEvents = events(all);
+    for (const QList<Property> &event : spanEvents)
+        uids.insert(only(event, u"UID"_s));
+    QCOMPARE(qsizetype(uids.size()), spanEvents.size());
 }
 
 // Two places' exports imported into one calendar keep both patrons' feasts:
