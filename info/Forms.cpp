@@ -83,12 +83,13 @@ int mese(const Request &request)
     const DateParts today = decodeDate(request.today);
     const bool thisMonth = year == today.year && month == today.month;
     return write(request.out,
-                 MonthSheet(year, month).lines(DateForms::current(), thisMonth ? today.day : 0, request.mark));
+                 MonthSheet(year, month, QTimeZone::systemTimeZone(), request.place)
+                     .lines(DateForms::current(), thisMonth ? today.day : 0, request.mark));
 }
 
 int anno(const Request &request)
 {
-    return write(request.out, YearSheet(std::get<int>(request.argument)).lines(DateForms::current()));
+    return write(request.out, YearSheet(std::get<int>(request.argument), request.place).lines(DateForms::current()));
 }
 
 int json(const Request &request)
@@ -98,7 +99,8 @@ int json(const Request &request)
 
 int ics(const Request &request)
 {
-    request.out << QString::fromUtf8(ICalendar::yearCalendar(std::get<int>(request.argument)));
+    const auto [first, last] = std::get<InfoCommand::Years>(request.argument);
+    request.out << QString::fromUtf8(ICalendar::calendar(first, last, request.place));
     request.out.flush();
     return 0;
 }

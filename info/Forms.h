@@ -19,8 +19,9 @@ class QTextStream;
 namespace Forms {
 
 // The argument a form reads after the options: a date (--json, --barra, the
-// report), a month (--mese), a year (--anno, --ics), or none.
-using Argument = std::variant<std::monostate, TDateValue, InfoCommand::Month, int>;
+// report), a month (--mese), a year (--anno), a span of years (--ics), or
+// none.
+using Argument = std::variant<std::monostate, TDateValue, InfoCommand::Month, int, InfoCommand::Years>;
 
 struct Request
 {
@@ -42,14 +43,16 @@ int help(const Request &request);
 int version(const Request &request);
 // [DATA]: the six lines the window shows for the date.
 int report(const Request &request);
-// --mese [MESE]: the month's sheet, today marked when it is this month.
+// --mese [MESE]: the month's sheet at the request's place, today marked
+// when it is this month.
 int mese(const Request &request);
-// --anno [ANNO]: the year's sheet.
+// --anno [ANNO]: the year's sheet at the request's place.
 int anno(const Request &request);
 // --json [DATA]: the date's facts as one JSON object on one line; with
 // --segui, today's from now on.
 int json(const Request &request);
-// --ics [ANNO]: the year as an iCalendar object.
+// --ics [ANNO | DA-A]: the years as one iCalendar object, at the request's
+// place.
 int ics(const Request &request);
 // --barra [DATA]: the status bar's line for the date, or for this moment
 // without one; with --segui, today's from now on.

@@ -5,8 +5,11 @@
 
 #include "dates/DateValue.h"
 #include "info/MonthSheet.h"
+#include "moon/MoonQuarters.h"
 #include "rules/CalendarRules.h"
 #include "rules/Holidays.h"
+
+#include <QLocale>
 
 #include <QStringList>
 
@@ -19,8 +22,10 @@ namespace {
 constexpr int kLineOctets = 75;
 const QByteArray kCrlf = "\r\n";
 const QString kStamp = u"20260101T000000Z"_s;
-const QString kDescription = u"Feste nazionali italiane per legge (L. 260/1949 e successive), la S.Pasqua; "
-                             "le fasi principali della luna, calcolate secondo Meeus, all'istante in ora universale"_s;
+const QString kDescription = u"Feste nazionali italiane per legge (L. 260/1949 e successive), la S.Pasqua, "
+                             "la festa patronale del luogo e le ricorrenze mobili; le fasi principali della luna, "
+                             "gli equinozi e i solstizi, calcolati secondo Meeus, e i cambi dell'ora, "
+                             "all'istante in ora universale"_s;
 
 QString basicDate(TDateValue date)
 {
@@ -45,6 +50,80 @@ QStringList dayEvent(const QString &uid, TDateValue day, const QString &summary,
         u"TRANSP:TRANSPARENT"_s,
         u"END:VEVENT"_s,
     };
+}
+
+// The lines of one event at an instant, given in UTC.
+QStringList instantEvent(const QString &kind, const QDateTime &at, const QString &summary, const QString &category)
+{
+    const QString start = at.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+    return {
+        u"BEGIN:VEVENT"_s,
+        u"UID:%1-%2@orvenda"_s.arg(kind, start),
+        u"DTSTAMP:"_s + kStamp,
+        u"DTSTART:"_s + start,
+        u"SUMMARY:"_s + escapeText(summary),
+        u"CATEGORIES:"_s + escapeText(category),
+        u"TRANSP:TRANSPARENT"_s,
+        u"END:VEVENT"_s,
+    };
+}
+
+// A place's name as a UID's piece: its letters and digits without accents,
+// in lower case, a hyphen for each run of anything else ("reggio-nell-emilia",
+// "bolzano-bozen", "forli").
+QString uidPiece(const QString &name)
+{
+    QString piece;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            piece += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !piece.endsWith(u'-'))
+            piece += u'-';
+    }
+    while (piece.endsWith(u'-'))
+        piece.chop(1);
+    return piece;
+}
+
+// The events of one year, in the order the sheets list them.
+QStringList yearEvents(int year, const Place &place, const QTimeZone &zone)
+{
+    QStringList lines;
+    const TDateValue easter = EasterDate(year);
+    lines += dayEvent(u"pasqua-%1@orvenda"_s.arg(basicDate(easter)), easter, u"Pasqua"_s, u"Pasqua"_s);
+
+    TDateValue previous = -1;
+    int sameDay = 0;
+    for (const Holiday &holiday : HolidaysOf(year)) {
+        sameDay = holiday.date == previous ? sameDay + 1 : 1;
+        previous = holiday.date;
+        lines += dayEvent(u"festa-%1-%2@orvenda"_s.arg(basicDate(holiday.date)).arg(sameDay), holiday.date, holiday.name,
+                          u"Festa nazionale"_s);
+    }
+
+    // The clock changes' words name the day as the sheets do, in Italian.
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    for (int month = 1; month <= 12; ++month) {
+        const MonthSheet sheet(year, month, zone, place);
+        if (sheet.patronDay() != 0) {
+            const TDateValue day = encodeDate(year, month, sheet.patronDay());
+            lines += dayEvent(u"patrono-%1-%2@orvenda"_s.arg(basicDate(day), uidPiece(place.name)), day,
+                              sheet.patronName(), u"Festa patronale"_s);
+        }
+        for (const MonthSheet::HolidayNote &feast : sheet.feasts()) {
+            const TDateValue day = encodeDate(year, month, feast.day);
+            // No two movable feasts share a day: their distances from Easter
+            // differ, and Advent begins in late November.
+            lines += dayEvent(u"ricorrenza-%1@orvenda"_s.arg(basicDate(day)), day, feast.name, u"Ricorrenze"_s);
+        }
+        for (const Seasons::Season &season : sheet.seasons())
+            lines += instantEvent(u"stagione"_s, MoonQuarters::shown(season.at), Seasons::name(season.kind), u"Stagioni"_s);
+        for (const ClockChange &change : sheet.clockChanges())
+            lines += instantEvent(u"ora"_s, change.at, ClockChangeText(change, italian), u"Ora legale"_s);
+        for (const MonthSheet::QuarterNote &quarter : sheet.quarters())
+            lines += instantEvent(u"luna"_s, quarter.at, quarter.name, u"Luna"_s);
+    }
+    return lines;
 }
 
 } // namespace
@@ -81,51 +160,30 @@ QByteArray fold(const QByteArray &line)
     return folded + line.mid(at);
 }
 
-QByteArray yearCalendar(int year, const QTimeZone &zone)
+QByteArray calendar(int first, int last, const Place &place, const QTimeZone &zone)
 {
+    const QString years = first == last ? QString::number(first) : u"%1-%2"_s.arg(first).arg(last);
     QStringList lines{
         u"BEGIN:VCALENDAR"_s,
         u"VERSION:2.0"_s,
         u"PRODID:-//Orvenda//orvenda-info//IT"_s,
         u"CALSCALE:GREGORIAN"_s,
-        u"X-WR-CALNAME:"_s + escapeText(u"Orvenda %1"_s.arg(year)),
+        u"X-WR-CALNAME:"_s + escapeText(u"Orvenda "_s + years),
         u"X-WR-CALDESC:"_s + escapeText(kDescription),
     };
-
-    const TDateValue easter = EasterDate(year);
-    lines += dayEvent(u"pasqua-%1@orvenda"_s.arg(basicDate(easter)), easter, u"Pasqua"_s, u"Pasqua"_s);
-
-    TDateValue previous = -1;
-    int sameDay = 0;
-    for (const Holiday &holiday : HolidaysOf(year)) {
-        sameDay = holiday.date == previous ? sameDay + 1 : 1;
-        previous = holiday.date;
-        lines += dayEvent(u"festa-%1-%2@orvenda"_s.arg(basicDate(holiday.date)).arg(sameDay), holiday.date, holiday.name,
-                          u"Festa nazionale"_s);
-    }
-
-    for (int month = 1; month <= 12; ++month) {
-        const MonthSheet sheet(year, month, zone);
-        for (const MonthSheet::QuarterNote &quarter : sheet.quarters()) {
-            const QString at = quarter.at.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
-            lines += {
-                u"BEGIN:VEVENT"_s,
-                u"UID:luna-%1@orvenda"_s.arg(at),
-                u"DTSTAMP:"_s + kStamp,
-                u"DTSTART:"_s + at,
-                u"SUMMARY:"_s + escapeText(quarter.name),
-                u"CATEGORIES:Luna"_s,
-                u"TRANSP:TRANSPARENT"_s,
-                u"END:VEVENT"_s,
-            };
-        }
-    }
+    for (int year = first; year <= last; ++year)
+        lines += yearEvents(year, place, zone);
     lines << u"END:VCALENDAR"_s;
 
     QByteArray out;
     for (const QString &line : lines)
         out += fold(line.toUtf8()) + kCrlf;
     return out;
+}
+
+QByteArray yearCalendar(int year, const QTimeZone &zone, const Place &place)
+{
+    return calendar(year, year, place, zone);
 }
 
 } // namespace ICalendar

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "rules/Places.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTimeZone>
@@ -20,19 +22,34 @@ QString escapeText(const QString &text);
 // octets of one character. No CRLF after the last piece.
 QByteArray fold(const QByteArray &line);
 
-// The year (1 to 9999) as one VCALENDAR, every line ended by CRLF, named
-// "Orvenda <year>" and described in Italian (X-WR-CALNAME, X-WR-CALDESC):
+// The years first to last (1 <= first <= last <= 9999) as one VCALENDAR,
+// so that a calendar program takes them in one import, every line ended by
+// CRLF, named "Orvenda <year>" or "Orvenda <first>-<last>" and described in
+// Italian (X-WR-CALNAME, X-WR-CALDESC). For each year, what its twelve
+// MonthSheets in `zone` at `place` list:
 //  - one all-day VEVENT per national holiday (HolidaysOf), DTSTART;VALUE=DATE
 //    and the day after as the exclusive DTEND, CATEGORIES:Festa nazionale;
 //  - one for Easter Sunday, CATEGORIES:Pasqua;
+//  - one for the place's patron's feast, CATEGORIES:Festa patronale, its
+//    SUMMARY MonthSheet::patronName(), which names the place;
+//  - one per movable feast (MovableFeastsOf), CATEGORIES:Ricorrenze;
 //  - one per quarter of the moon whose local date (in `zone`, to the minute
 //    as orvenda-info --mese shows it) lies in the year, DTSTART in UTC,
-//    CATEGORIES:Luna.
-// Each UID is made of what the event is and its day, so a second export of
-// the same year gives the same UIDs and an import replaces instead of
-// doubling. DTSTAMP is one fixed moment, 1 January 2026 00:00 UTC, when the
-// newest law behind the holidays came into force: the export is the same
-// byte for byte from run to run.
-QByteArray yearCalendar(int year, const QTimeZone &zone = QTimeZone::systemTimeZone());
+//    CATEGORIES:Luna;
+//  - one per equinox and solstice, the same way, CATEGORIES:Stagioni;
+//  - one per change of the zone's clocks, at its instant in UTC, its SUMMARY
+//    the sheet's words (ClockChangeText), CATEGORIES:Ora legale.
+// Each UID is made of what the event is and its day (its instant; for the
+// patron's feast also the place), so a second export of the same years gives
+// the same UIDs and an import replaces instead of doubling; a span and its
+// single years share them. DTSTAMP is one fixed moment, 1 January 2026
+// 00:00 UTC, when the newest law behind the holidays came into force: the
+// export is the same byte for byte from run to run.
+QByteArray calendar(int first, int last, const Place &place = DefaultPlace(),
+                    const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// calendar() of one year, at Rome unless told.
+QByteArray yearCalendar(int year, const QTimeZone &zone = QTimeZone::systemTimeZone(),
+                        const Place &place = DefaultPlace());
 
 } // namespace ICalendar

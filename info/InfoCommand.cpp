@@ -29,7 +29,7 @@ enum class Role : std::uint8_t {
 
 // The argument a form reads after the options: one at most, today's (this
 // month, this year) when none is given.
-enum class Takes : std::uint8_t { Nothing, Date, Month, Year };
+enum class Takes : std::uint8_t { Nothing, Date, Month, Year, Years };
 
 struct Option
 {
@@ -52,7 +52,7 @@ const std::array kOptions{
     Option{u"mese"_s,    {},     Role::Form,     Takes::Month,   Forms::mese,    {},                           false},
     Option{u"anno"_s,    {},     Role::Form,     Takes::Year,    Forms::anno,    {},                           false},
     Option{u"json"_s,    {},     Role::Form,     Takes::Date,    Forms::json,    {},                           false},
-    Option{u"ics"_s,     {},     Role::Form,     Takes::Year,    Forms::ics,     {},                           false},
+    Option{u"ics"_s,     {},     Role::Form,     Takes::Years,   Forms::ics,     {},                           false},
     Option{u"barra"_s,   {},     Role::Form,     Takes::Date,    Forms::barra,   {},                           false},
     Option{u"segui"_s,   {},     Role::Modifier, Takes::Nothing, nullptr,        {u"barra"_s, u"json"_s},      true},
 };
@@ -135,6 +135,12 @@ std::variant<Forms::Argument, QString> readArgument(const Option &form, const QS
         if (given.isEmpty())
             return Forms::Argument(now.year);
         return taken(InfoCommand::readYear(given.first()));
+    case Takes::Years:
+        if (given.size() > 1)
+            return u"un anno o un intervallo solo, non %1 (vedi orvenda-info --help)"_s.arg(given.size());
+        if (given.isEmpty())
+            return Forms::Argument(InfoCommand::Years{now.year, now.year});
+        return taken(InfoCommand::readYears(given.first()));
     }
     return Forms::Argument();
 }
@@ -161,6 +167,31 @@ std::variant<int, QString> readYear(const QString &text)
     if (year < 1)
         return what + u"l'anno va da 0001 a 9999"_s;
     return year;
+}
+
+std::variant<Years, QString> readYears(const QString &text)
+{
+    static const QRegularExpression span(u"^([^-]*)-([^-]*)$"_s);
+    const QRegularExpressionMatch parts = span.match(text);
+    if (!parts.hasMatch()) {
+        const std::variant<int, QString> year = readYear(text);
+        if (const int *y = std::get_if<int>(&year))
+            return Years{*y, *y};
+        return std::get<QString>(year) + (text.contains(u'-') ? u" o AAAA-AAAA"_s : QString());
+    }
+    const QString what = u"anni non validi %1: "_s.arg(quoted(text));
+    const std::variant<int, QString> first = readYear(parts.captured(1));
+    const std::variant<int, QString> last = readYear(parts.captured(2));
+    if (!std::holds_alternative<int>(first) || !std::holds_alternative<int>(last)) {
+        static const QRegularExpression digits(u"^[0-9]+-[0-9]+$"_s);
+        return what + (digits.match(text).hasMatch() ? u"l'anno va da 0001 a 9999"_s : u"la forma è AAAA-AAAA"_s);
+    }
+    const Years years{std::get<int>(first), std::get<int>(last)};
+    if (years.first > years.last)
+        return what + u"il primo anno viene dopo l'ultimo"_s;
+    if (years.last - years.first + 1 > kMostYears)
+        return what + u"al più %1 anni alla volta"_s.arg(kMostYears);
+    return years;
 }
 
 std::variant<Month, QString> readMonth(const QString &text)

@@ -21,7 +21,7 @@ class QTextStream;
 //     orvenda-info --mese [MONTH]  MONTH as YYYY-MM, this month without it
 //     orvenda-info --json [DATE]
 //     orvenda-info --anno [YEAR]   YEAR as YYYY, this year without it
-//     orvenda-info --ics [YEAR]
+//     orvenda-info --ics [YEAR | FIRST-LAST]
 //     orvenda-info --barra [DATE]
 //     orvenda-info --barra --segui | --json --segui
 //
@@ -31,7 +31,7 @@ class QTextStream;
 // the moon's phase at midnight of DATE to 12 decimals. --mese prints the
 // month as a sheet (MonthSheet); --anno the year (YearSheet); --json the
 // facts of DATE as one JSON object on one line; --ics the year as an
-// iCalendar object (ICalendar); --barra the line of a status bar
+// iCalendar object (ICalendar), or a span of years as one; --barra the line of a status bar
 // (StatusLine). One of the five at a time, each once. --segui keeps writing
 // today's --barra or --json line as the day changes (Follow). Status 0. The
 // options and their rules are one table, read by run(); each form is a
@@ -53,6 +53,24 @@ std::variant<TDateValue, QString> readDate(const QString &text);
 // A year of 1 to 9999 read from exactly four ASCII digits; otherwise what is
 // wrong with the text, in words.
 std::variant<int, QString> readYear(const QString &text);
+
+// The most years one --ics writes: a century, about 8000 events and 1.5 MB,
+// more than a person plans for. A calendar program holds every event it
+// imports in memory and shows them all at once, and the moon's minutes lose
+// their worth centuries from now (Delta T); the whole range, 9999 years,
+// would be some 150 MB for an import no program handles well.
+inline constexpr int kMostYears = 100;
+
+struct Years
+{
+    int first = 0;
+    int last = 0;
+};
+
+// A year as readYear() reads it, or a span of two such years joined by a
+// hyphen ("2026-2030"), the first no later than the last, at most
+// kMostYears of them; otherwise what is wrong with the text, in words.
+std::variant<Years, QString> readYears(const QString &text);
 
 struct Month
 {

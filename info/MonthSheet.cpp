@@ -5,12 +5,15 @@
 
 #include "dates/DateForms.h"
 #include "dates/MonthGrid.h"
+#include "day/DayLines.h"
 #include "info/DisplayWidth.h"
 #include "moon/MoonQuarters.h"
 #include "rules/CalendarRules.h"
 #include "rules/Holidays.h"
+#include "rules/MovableFeasts.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,9 +24,11 @@ constexpr int kWeekColumns = 2;   // weeks 1 to 52
 
 } // namespace
 
-MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone)
+MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone, const Place &place)
     : m_year(year)
     , m_month(month)
+    , m_zone(zone)
+    , m_place(place)
 {
     const MonthGrid grid = MonthGrid::forMonth(year, month, kMonday);
     for (int row = 1; row < MonthGrid::kRows; ++row) {
@@ -65,11 +70,45 @@ MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone)
         if (at >= from && at < to)
             m_quarters.push_back({MoonQuarters::name(quarter.kind), at});
     }
+
+    if (const std::optional<TDateValue> patron = PatronDay(place, year)) {
+        const DateParts d = decodeDate(*patron);
+        if (d.month == month)
+            m_patronDay = d.day;
+    }
+    for (const Feast &feast : MovableFeastsOf(year)) {
+        const DateParts d = decodeDate(feast.date);
+        if (d.month == month)
+            m_feasts.push_back({d.day, feast.name});
+    }
+    // Every offset is less than a day, so a season's local date lies in its
+    // own year: the December solstice never reaches 1 January.
+    for (const Seasons::Season &season : Seasons::of(year)) {
+        const QDate day = MoonQuarters::shown(season.at).toTimeZone(zone).date();
+        if (day.month() == month)
+            m_seasons.push_back(season);
+    }
+    for (const ClockChange &change : ClockChangesOf(year, zone)) {
+        if (change.at.toOffsetFromUtc(change.offsetBefore).date().month() == month)
+            m_clockChanges.push_back(change);
+    }
+}
+
+QString MonthSheet::patronName() const
+{
+    return m_place.patron.isEmpty() ? QString() : m_place.patron + u", festa patronale di "_s + m_place.name;
 }
 
 bool MonthSheet::isHoliday(int day) const
 {
     return std::any_of(m_holidays.begin(), m_holidays.end(), [day](const HolidayNote &h) { return h.day == day; });
+}
+
+QChar MonthSheet::markOf(int day) const
+{
+    if (day == 0)
+        return u' ';
+    return day == m_easterDay ? u'*' : isHoliday(day) ? u'+' : day == m_patronDay ? u'#' : u' ';
 }
 
 QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark) const
@@ -103,7 +142,7 @@ QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark)
             const QString number = day == 0 ? QString() : QString::number(day);
             const QString pad(width - number.size(), u' ');   // the digits are ASCII
             const bool isToday = day != 0 && day == today;
-            const QChar after = day == 0 ? u' ' : day == m_easterDay ? u'*' : isHoliday(day) ? u'+' : u' ';
+            const QChar after = markOf(day);
             if (isToday && mark == TodayMark::Brackets)
                 line += pad + u'[' + number + u']';
             else if (isToday)   // the escapes take no column
@@ -122,6 +161,14 @@ QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark)
         out << u"* S.Pasqua: "_s + dayAndMonth(m_easterDay);
     for (const HolidayNote &holiday : m_holidays)
         out << dayAndMonth(holiday.day) + u": "_s + holiday.name;
+    if (m_patronDay != 0)
+        out << u"# "_s + patronName() + u": "_s + dayAndMonth(m_patronDay);
+    for (const HolidayNote &feast : m_feasts)
+        out << feast.name + u": "_s + dayAndMonth(feast.day);
+    for (const Seasons::Season &season : m_seasons)
+        out << DayLines::seasonLine(season, m_zone, locale);
+    for (const ClockChange &change : m_clockChanges)
+        out << ClockChangeText(change, locale);
     for (const QuarterNote &quarter : m_quarters)
         out << quarter.name + u": "_s + dayAndMonth(quarter.at.date().day()) + u", ore "_s + quarter.at.toString(u"HH:mm"_s);
     return out;

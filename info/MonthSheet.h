@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "moon/Seasons.h"
+#include "rules/ClockChanges.h"
+#include "rules/Places.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -17,9 +21,10 @@ class DateForms;
 // One month as a sheet of text for a terminal, laid out as the window's grid
 // lays it out with Monday first: a title, a heading of abbreviated day names,
 // one line per week that holds a day of the month with the week's number in
-// front, then the month's Easter Sunday, its national holidays and the local
-// days and times at which the moon reaches one of its four principal phases
-// in the sky.
+// front, then the month's Easter Sunday, its national holidays, the patron's
+// feast of the sheet's place, the feasts that move with Easter, and the local
+// days and times of the season that begins, of the clocks' change and of the
+// moon's four principal phases in the sky.
 class MonthSheet
 {
 public:
@@ -50,8 +55,10 @@ public:
         QDateTime at;     // in the sheet's time zone, rounded to the minute
     };
 
-    // A month of the years 1 to 9999; the quarters are placed in `zone`.
-    MonthSheet(int year, int month, const QTimeZone &zone = QTimeZone::systemTimeZone());
+    // A month of the years 1 to 9999; the quarters, the seasons and the
+    // clock changes are placed in `zone`, the patron's feast is `place`'s.
+    MonthSheet(int year, int month, const QTimeZone &zone = QTimeZone::systemTimeZone(),
+               const Place &place = DefaultPlace());
 
     int year() const { return m_year; }
     int month() const { return m_month; }
@@ -66,17 +73,42 @@ public:
     const std::vector<HolidayNote> &holidays() const { return m_holidays; }
     // Whether a day of the month is a national holiday.
     bool isHoliday(int day) const;
+    // The mark after a day's number, as lines() explains it: "*", "+", "#"
+    // or a blank (for 0 too).
+    QChar markOf(int day) const;
 
     // The moon's quarters (MoonQuarters) whose local date, at the minute
     // shown, falls in the month, in time order.
     const std::vector<QuarterNote> &quarters() const { return m_quarters; }
 
+    // The day of the place's patron's feast (PatronDay) in this month, or 0.
+    int patronDay() const { return m_patronDay; }
+    // "Sant'Ambrogio, festa patronale di Milano": the feast as the sheets
+    // and the export name it; empty for a place without a patron.
+    QString patronName() const;
+
+    // The movable feasts (MovableFeastsOf) of the month, in date order.
+    const std::vector<HolidayNote> &feasts() const { return m_feasts; }
+
+    // The equinox or solstice whose local date, at the minute shown, falls
+    // in the month: none or one.
+    const std::vector<Seasons::Season> &seasons() const { return m_seasons; }
+
+    // The zone's changes of clocks (ClockChangesOf) whose local date before
+    // the change falls in the month, in time order.
+    const std::vector<ClockChange> &clockChanges() const { return m_clockChanges; }
+
     // The sheet's lines without their line ends, in the names of `forms`'
     // locale. today is the day to mark, 0 for none. Easter Sunday carries a
-    // "*" after its number, a holiday a "+", unless brackets mark it as today
-    // (Easter's mark wins when 25 April is Easter Sunday). Under the grid:
-    // "* S.Pasqua: <day month>", "<day month>: <holiday>" for each holiday,
-    // and "<quarter>: <day month>, ore HH:MM" for each quarter. The grid's
+    // "*" after its number, a holiday a "+", the patron's feast a "#", unless
+    // brackets mark it as today; one day has one mark, the first of these
+    // (Easter's wins when 25 April is Easter Sunday, a national holiday's
+    // over San Marco's in Latina). Under the grid: "* S.Pasqua: <day
+    // month>", "<day month>: <holiday>" for each holiday, "# <patronName>:
+    // <day month>", "<feast>: <day month>" for each movable feast, then
+    // "<season>: <day month>, ore HH:MM" (DayLines::seasonLine), the clock
+    // change in words (ClockChangeText) and "<quarter>: <day month>, ore
+    // HH:MM" for each quarter. The grid's
     // columns line up on a terminal however wide the locale's names are:
     // each starts at the same terminal column on every line. Blanks at the
     // end of a line are left out.
@@ -89,4 +121,10 @@ private:
     int m_easterDay = 0;
     std::vector<HolidayNote> m_holidays;
     std::vector<QuarterNote> m_quarters;
+    QTimeZone m_zone;
+    Place m_place;
+    int m_patronDay = 0;
+    std::vector<HolidayNote> m_feasts;
+    std::vector<Seasons::Season> m_seasons;
+    std::vector<ClockChange> m_clockChanges;
 };

@@ -4,7 +4,9 @@
 #include "info/YearSheet.h"
 
 #include "dates/DateForms.h"
+#include "day/DayLines.h"
 #include "info/DisplayWidth.h"
+#include "rules/Computus.h"
 
 #include <algorithm>
 
@@ -26,11 +28,12 @@ QString trimmed(QString line)
 
 } // namespace
 
-YearSheet::YearSheet(int year)
+YearSheet::YearSheet(int year, const Place &place, const QTimeZone &zone)
     : m_year(year)
+    , m_zone(zone)
 {
     for (int month = 1; month <= 12; ++month)
-        m_months.emplace_back(year, month);
+        m_months.emplace_back(year, month, zone, place);
 }
 
 QStringList YearSheet::lines(const DateForms &forms) const
@@ -65,8 +68,8 @@ QStringList YearSheet::lines(const DateForms &forms) const
                     const MonthSheet::Week &week = sheet.weeks()[row];
                     line = DisplayWidth::alignedRight(QString::number(week.number), kWeekColumns) + u' ';
                     for (const int day : week.days) {
-                        const QChar mark = day == 0 ? u' ' : day == sheet.easterDay() ? u'*' : sheet.isHoliday(day) ? u'+' : u' ';
-                        line += DisplayWidth::alignedRight(day == 0 ? QString() : QString::number(day), width) + mark;
+                        line += DisplayWidth::alignedRight(day == 0 ? QString() : QString::number(day), width)
+                            + sheet.markOf(day);
                     }
                 } else {
                     line = QString(block, u' ');
@@ -89,6 +92,21 @@ QStringList YearSheet::lines(const DateForms &forms) const
         const QString monthName = locale.monthName(sheet.month(), QLocale::LongFormat);
         for (const MonthSheet::HolidayNote &holiday : sheet.holidays())
             out << u"%1 %2: %3"_s.arg(holiday.day).arg(monthName, holiday.name);
+    }
+
+    out << ComputusLine(ComputusOf(m_year));
+    for (const MonthSheet &sheet : m_months) {
+        for (const Seasons::Season &season : sheet.seasons())
+            out << DayLines::seasonLine(season, m_zone, locale);
+    }
+    for (const MonthSheet &sheet : m_months) {
+        for (const ClockChange &change : sheet.clockChanges())
+            out << ClockChangeText(change, locale);
+    }
+    for (const MonthSheet &sheet : m_months) {
+        if (sheet.patronDay() != 0)
+            out << u"# %1: %2 %3"_s.arg(sheet.patronName()).arg(sheet.patronDay())
+                       .arg(locale.monthName(sheet.month(), QLocale::LongFormat));
     }
     return out;
 }

@@ -56,3 +56,14 @@ QString EpactText(int epact)
     // The tables print the epact 0 (or 30) as an asterisk (Britannica, ibid., "Epacts").
     return epact == 0 ? QStringLiteral("*") : QString::number(epact);
 }
+
+QString ComputusLine(const Computus &computus)
+{
+    const bool two = computus.dominicalLetters.size() == 2;
+    return QStringLiteral("Numero d'oro, epatta, %1, ciclo solare, indizione: %2, %3, %4, %5, %6")
+        .arg(two ? QStringLiteral("lettere dom.") : QStringLiteral("lettera dom."))
+        .arg(computus.goldenNumber)
+        .arg(EpactText(computus.epact), computus.dominicalLetters)
+        .arg(computus.solarCycle)
+        .arg(computus.indiction);
+}

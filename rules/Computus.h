@@ -27,3 +27,10 @@ int EpactOf(std::int32_t year);
 
 // "*" for 0, else the number.
 QString EpactText(int epact);
+
+// The numbers as the head of an almanac's year gives them, in one line
+// within 80 columns, the letter cut short as almanacs cut it: "Numero d'oro,
+// epatta, lettera dom., ciclo solare, indizione: 13, 11, D, 19, 4" (2026);
+// in a leap year "lettere dom." and two letters ("6, 24, BA, 21, 8" for
+// 2000); an epact of 0 as "*".
+QString ComputusLine(const Computus &computus);

@@ -1,14 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Orvenda developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Checks one year's export against the month sheets of the same year.
+"""Checks exports against the month sheets of the same years, case by case.
 
-python3-icalendar parses the file; calcurse has imported it into a data
-folder, whose appointment and event files are read back. Both must give the
-sheets' holidays (with Easter) as whole days and the sheets' quarters at
-their local minutes; iCalendar's own rules are checked on the raw text.
-Arguments: year, the .ics file, the sheets' text, calcurse's import report
-and its data folder. Runs with TZ set to the sheets' zone.
+python3-icalendar parses each file; calcurse has imported it into a data
+folder of its own, whose appointment and event files are read back. Both
+must give the sheets' holidays (with Easter), the patron's feast and the
+movable feasts as whole days, the sheets' quarters and seasons at their
+local minutes and the changes of clocks at the instant when the clock
+before reads the sheet's first time and the one after its second;
+iCalendar's own rules are checked on the raw text. Arguments: for each case
+its name (the years, as --ics took them), the .ics file, the sheets' text,
+calcurse's import report and its data folder. Runs with TZ set to the
+sheets' zone.
 """
 
 import datetime
@@ -21,9 +25,13 @@ import icalendar
 MONTHS = ["gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio",
           "agosto", "settembre", "ottobre", "novembre", "dicembre"]
 QUARTERS = ["Luna nuova", "Primo quarto", "Luna piena", "Ultimo quarto"]
+SEASONS = ["Equinozio di primavera", "Solstizio d'estate", "Equinozio d'autunno", "Solstizio d'inverno"]
+ALL_DAY = ["Festa nazionale", "Pasqua", "Festa patronale", "Ricorrenze"]
 
-DESCRIPTION = ("Feste nazionali italiane per legge (L. 260/1949 e successive), la S.Pasqua; "
-               "le fasi principali della luna, calcolate secondo Meeus, all'istante in ora universale")
+DESCRIPTION = ("Feste nazionali italiane per legge (L. 260/1949 e successive), la S.Pasqua, "
+               "la festa patronale del luogo e le ricorrenze mobili; le fasi principali della luna, "
+               "gli equinozi e i solstizi, calcolati secondo Meeus, e i cambi dell'ora, "
+               "all'istante in ora universale")
 
 failures = []
 
@@ -34,29 +42,53 @@ def check(what, ok):
         failures.append(what)
 
 
-def sheet_facts(year, text):
-    """Holidays as (date, name), Easter's date and quarters as (local naive
-    datetime, name), from the notes under the month grids."""
-    days, quarters, easter = set(), set(), None
+class Facts:
+    """What one reading gives: whole days by category, as (date, summary);
+    instants by category, as (local naive datetime, summary); the changes of
+    clocks as (local date before, clock before, clock after, summary)."""
+
+    def __init__(self):
+        self.days = {category: set() for category in ALL_DAY}
+        self.quarters, self.seasons, self.clocks = set(), set(), set()
+
+
+def sheet_facts(text):
+    """The facts of the notes under the month grids; each sheet's title
+    names its month and year."""
+    facts = Facts()
+    year = None
+
+    def day(d, month):
+        return datetime.date(year, MONTHS.index(month) + 1, int(d))
+
     for line in text.splitlines():
-        m = re.fullmatch(r"\* S\.Pasqua: (\d+) (\w+)", line)
-        if m:
-            easter = datetime.date(year, MONTHS.index(m[2]) + 1, int(m[1]))
-            continue
-        m = re.fullmatch(r"(\d+) (\w+): (.+)", line)
-        if m and m[2] in MONTHS:
-            days.add((datetime.date(year, MONTHS.index(m[2]) + 1, int(m[1])), m[3]))
-            continue
-        m = re.fullmatch(r"(.+): (\d+) (\w+), ore (\d\d):(\d\d)", line)
-        if m and m[1] in QUARTERS:
-            quarters.add((datetime.datetime(year, MONTHS.index(m[3]) + 1, int(m[2]), int(m[4]), int(m[5])), m[1]))
-    return days, easter, quarters
+        if m := re.fullmatch(r"\s+(\w+) (\d{4})", line):
+            if m[1] in MONTHS:
+                year = int(m[2])
+        elif m := re.fullmatch(r"\* S\.Pasqua: (\d+) (\w+)", line):
+            facts.days["Pasqua"].add((day(m[1], m[2]), "Pasqua"))
+        elif (m := re.fullmatch(r"(\d+) (\w+): (.+)", line)) and m[2] in MONTHS:
+            facts.days["Festa nazionale"].add((day(m[1], m[2]), m[3]))
+        elif m := re.fullmatch(r"# (.+): (\d+) (\w+)", line):
+            facts.days["Festa patronale"].add((day(m[2], m[3]), m[1]))
+        elif m := re.fullmatch(r"(.+): (\d+) (\w+), ore (\d\d):(\d\d)", line):
+            at = datetime.datetime.combine(day(m[2], m[3]), datetime.time(int(m[4]), int(m[5])))
+            if m[1] in QUARTERS:
+                facts.quarters.add((at, m[1]))
+            elif m[1] in SEASONS:
+                facts.seasons.add((at, m[1]))
+        elif m := re.fullmatch(r"[^:]+: \w+ (\d+) (\w+), le (\d\d:\d\d) diventano le (\d\d:\d\d)", line):
+            facts.clocks.add((day(m[1], m[2]), m[3], m[4], line))
+        elif (m := re.fullmatch(r"([^:]+): (\d+) (\w+)", line)) and m[3] in MONTHS:
+            facts.days["Ricorrenze"].add((day(m[2], m[3]), m[1]))
+    return facts
 
 
 def raw_rules(data):
     check("every line ends in CRLF", data.count(b"\n") == data.count(b"\r\n"))
     lines = data.split(b"\r\n")
     check("no line longer than 75 octets", all(len(line) <= 75 for line in lines))
+    check("one VCALENDAR", data.count(b"BEGIN:VCALENDAR\r\n") == 1 and data.count(b"END:VCALENDAR\r\n") == 1)
     try:
         data.decode("utf-8")
         check("UTF-8 throughout", True)
@@ -70,38 +102,50 @@ def raw_rules(data):
             check("a fold splits a character: %r" % line, False)
 
 
+def local(instant):
+    """The local wall clock at an aware instant, naive, in TZ."""
+    return datetime.datetime.fromtimestamp(instant.timestamp())
+
+
 def parsed_facts(data):
     calendar = icalendar.Calendar.from_ical(data)
-    # A long line with accents, a comma and a semicolon: folded and escaped.
+    # A long line with accents, commas and a semicolon: folded and escaped.
     check("the description unfolded and unescaped",
           str(calendar.get("X-WR-CALDESC")) == DESCRIPTION)
-    days, easter, quarters, uids = set(), [], set(), []
+    facts, uids = Facts(), []
+    second = datetime.timedelta(seconds=1)
     for event in calendar.walk("VEVENT"):
         uids.append(str(event["UID"]))
-        check("DTSTAMP on %s" % event["UID"], "DTSTAMP" in event)
+        if "DTSTAMP" not in event:
+            check("DTSTAMP on %s" % event["UID"], False)
         category = event.get("CATEGORIES")
         category = category.cats[0] if hasattr(category, "cats") else str(category)
         start = event.decoded("DTSTART")
         summary = str(event["SUMMARY"])
-        if category in ("Festa nazionale", "Pasqua"):
+        if category in ALL_DAY:
             end = event.decoded("DTEND")
-            ok = type(start) is datetime.date and end == start + datetime.timedelta(days=1)
-            check("%s %s a whole day, DTEND the day after" % (summary, start), ok)
-            (days.add((start, summary)) if category == "Festa nazionale" else easter.append(start))
-        elif category == "Luna":
-            check("%s %s in UTC" % (summary, start),
-                  isinstance(start, datetime.datetime) and start.utcoffset() == datetime.timedelta(0))
-            local = datetime.datetime.fromtimestamp(start.timestamp())   # in TZ
-            quarters.add((local.replace(second=0), summary))
+            if not (type(start) is datetime.date and end == start + datetime.timedelta(days=1)):
+                check("%s %s a whole day, DTEND the day after" % (summary, start), False)
+            facts.days[category].add((start, summary))
+        elif category in ("Luna", "Stagioni", "Ora legale"):
+            if not (isinstance(start, datetime.datetime) and start.utcoffset() == datetime.timedelta(0)):
+                check("%s %s in UTC" % (summary, start), False)
+            elif category == "Ora legale":
+                # The clock a second before, moved on by that second, and the
+                # clock at the instant.
+                before = local(start - second) + second
+                facts.clocks.add((before.date(), before.strftime("%H:%M"), local(start).strftime("%H:%M"), summary))
+            else:
+                (facts.quarters if category == "Luna" else facts.seasons).add((local(start).replace(second=0), summary))
         else:
             check("a known category: %r" % category, False)
-    check("UIDs unique", len(uids) == len(set(uids)))
-    return days, easter, quarters
+    check("%d UIDs, unique" % len(uids), len(uids) == len(set(uids)))
+    return facts
 
 
-def calcurse_facts(year, folder, report):
+def calcurse_facts(folder, report):
     check("calcurse skipped nothing", re.search(r"\b0 skipped\b", report) is not None)
-    quarters, days = set(), set()
+    instants, days = set(), set()
     # One file holds both: appointments "MM/DD/YYYY @ HH:MM -> ...|name" and
     # whole-day events "MM/DD/YYYY [1] name".
     with open(os.path.join(folder, "apts"), encoding="utf-8") as apts:
@@ -109,38 +153,65 @@ def calcurse_facts(year, folder, report):
             line = line.rstrip("\n")
             m = re.match(r"(\d\d)/(\d\d)/(\d{4}) @ (\d\d):(\d\d) -> .*\|(.+)$", line)
             if m:
-                quarters.add((datetime.datetime(int(m[3]), int(m[1]), int(m[2]), int(m[4]), int(m[5])), m[6]))
+                instants.add((datetime.datetime(int(m[3]), int(m[1]), int(m[2]), int(m[4]), int(m[5])), m[6]))
                 continue
             m = re.match(r"(\d\d)/(\d\d)/(\d{4}) \[\d+\] (.+)$", line)
             if m:
                 days.add((datetime.date(int(m[3]), int(m[1]), int(m[2])), m[4]))
-    return days, quarters
+    return days, instants
 
 
-def main():
-    year = int(sys.argv[1])
-    with open(sys.argv[2], "rb") as f:
+def check_case(name, ics, sheets, report, folder):
+    print("--- %s" % name)
+    with open(ics, "rb") as f:
         data = f.read()
-    with open(sys.argv[3], encoding="utf-8") as f:
-        sheet_days, sheet_easter, sheet_quarters = sheet_facts(year, f.read())
-    with open(sys.argv[4], encoding="utf-8", errors="replace") as f:
+    with open(sheets, encoding="utf-8") as f:
+        sheet = sheet_facts(f.read())
+    with open(report, encoding="utf-8", errors="replace") as f:
         report = f.read()
 
     raw_rules(data)
-    days, easter, quarters = parsed_facts(data)
-    check("icalendar: the sheets' %d holidays" % len(sheet_days), days == sheet_days)
-    check("icalendar: Easter on %s" % sheet_easter, easter == [sheet_easter])
-    check("icalendar: the sheets' %d quarters at their local minutes" % len(sheet_quarters),
-          quarters == sheet_quarters)
+    parsed = parsed_facts(data)
+    years = name.split("-")
+    for category in ALL_DAY:
+        check("icalendar: the sheets' %d of %s" % (len(sheet.days[category]), category),
+              parsed.days[category] == sheet.days[category])
+    check("icalendar: one patron's day a year",
+          len(sheet.days["Festa patronale"]) == int(years[-1]) - int(years[0]) + 1)
+    check("icalendar: the sheets' %d quarters at their local minutes" % len(sheet.quarters),
+          parsed.quarters == sheet.quarters)
+    check("icalendar: the sheets' %d seasons at their local minutes" % len(sheet.seasons),
+          parsed.seasons == sheet.seasons)
+    check("icalendar: the sheets' %d changes of clocks at their instants" % len(sheet.clocks),
+          len(sheet.clocks) > 0 and parsed.clocks == sheet.clocks)
 
-    cal_days, cal_quarters = calcurse_facts(year, sys.argv[5], report)
-    expected_days = sheet_days | {(sheet_easter, "Pasqua")}
-    check("calcurse: the holidays and Easter", cal_days == expected_days)
-    check("calcurse: the quarters at the sheets' local minutes", cal_quarters == sheet_quarters)
+    cal_days, cal_instants = calcurse_facts(folder, report)
+    expected_days = set().union(*sheet.days.values())
+    # calcurse keeps an instant as the local clock after it.
+    expected_instants = sheet.quarters | sheet.seasons | {
+        (datetime.datetime.combine(day, datetime.time.fromisoformat(after)), summary)
+        for day, _, after, summary in sheet.clocks}
+    check("calcurse: the %d whole days" % len(expected_days), cal_days == expected_days)
+    check("calcurse: the %d instants at the sheets' local minutes" % len(expected_instants),
+          cal_instants == expected_instants)
     if failures:
-        print("sheets:", sorted(sheet_days), sorted(sheet_quarters)[:6], file=sys.stderr)
-        print("icalendar:", sorted(days), sorted(quarters)[:6], file=sys.stderr)
-        print("calcurse:", sorted(cal_days), sorted(cal_quarters)[:6], file=sys.stderr)
+        print("sheets:", sorted(expected_days - parsed_days(parsed))[:6],
+              sorted(expected_instants - cal_instants)[:6], file=sys.stderr)
+        print("calcurse:", sorted(cal_days - expected_days)[:6], sorted(cal_instants - expected_instants)[:6],
+              file=sys.stderr)
+
+
+def parsed_days(facts):
+    return set().union(*facts.days.values())
+
+
+def main():
+    arguments = sys.argv[1:]
+    if not arguments or len(arguments) % 5:
+        print("usage: calendarapps.py (NAME ICS SHEETS REPORT FOLDER)...", file=sys.stderr)
+        return 2
+    for at in range(0, len(arguments), 5):
+        check_case(*arguments[at:at + 5])
     return 1 if failures else 0
 
 

@@ -3,33 +3,44 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The export read by real calendar software: orvenda-info --ics parsed by
-# python3-icalendar and imported into calcurse, each giving back the
-# holidays, Easter and the moon's quarters that orvenda-info --mese prints,
-# the quarters' UTC instants at the local minutes of the sheet (in Rome).
+# python3-icalendar and imported into calcurse, each giving back what
+# orvenda-info --mese prints for the same months in Rome: the holidays,
+# Easter, the patron's feast and the movable feasts as whole days, the
+# moon's quarters and the seasons at the sheets' local minutes, the changes
+# of clocks at the times the sheets name. One calcurse folder per export, one
+# Python run for every case. On a failure the files stay, and their folder
+# is named.
 set -euo pipefail
 source "$(dirname "$0")/../shared/checks.sh"
 
 ORVENDA_INFO=${ORVENDA_INFO:?path of the built orvenda-info}
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+trap 'status=$?; if [ "$status" -eq 0 ]; then rm -rf "$WORK"; else echo "the files are in $WORK" >&2; fi' EXIT
 export TZ=Europe/Rome
 unset NO_COLOR
 info() { LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 "$ORVENDA_INFO" "$@"; }
 
-# 2026: an ordinary year with San Francesco; 2011: two feasts on 25 April
-# and 17 March; 1977: L. 54 cuts in on 8 March and the first Sundays.
-for year in 2026 2011 1977; do
-    info --ics "$year" > "$WORK/$year.ics" || fail "orvenda-info --ics $year"
-    for month in 01 02 03 04 05 06 07 08 09 10 11 12; do
-        info --mese "$year-$month"
-    done > "$WORK/$year.sheets" || fail "orvenda-info --mese for $year"
+# 2026-2030: a span in one import, with San Francesco from 2026; 2011: two
+# feasts on 25 April and 17 March; 1977: L. 54 cuts in on 8 March and the
+# first Sundays of the Ascension and Corpus Domini.
+cases=()
+for span in 2026-2030 2011 1977; do
+    first=${span%-*} last=${span#*-}
+    info --ics "$span" > "$WORK/$span.ics" || fail "orvenda-info --ics $span"
+    for ((year = 10#$first; year <= 10#$last; ++year)); do
+        for month in 01 02 03 04 05 06 07 08 09 10 11 12; do
+            info --mese "$(printf %04d "$year")-$month"
+        done
+    done > "$WORK/$span.sheets" || fail "orvenda-info --mese for $span"
 
-    mkdir "$WORK/calcurse-$year"
+    mkdir "$WORK/calcurse-$span"
     # calcurse wants a terminal for nothing here; its report goes to a file.
-    calcurse -D "$WORK/calcurse-$year" -i "$WORK/$year.ics" > "$WORK/$year.import" 2>&1 \
-        || { cat "$WORK/$year.import" >&2; fail "calcurse imports $year"; }
-    echo "ok: calcurse imports $year: $(tr '\n' ' ' < "$WORK/$year.import")"
-
-    /usr/bin/python3 "$(dirname "$0")/calendarapps.py" "$year" "$WORK/$year.ics" "$WORK/$year.sheets" \
-        "$WORK/$year.import" "$WORK/calcurse-$year" || fail "the calendar programs' reading of $year"
+    calcurse -D "$WORK/calcurse-$span" -i "$WORK/$span.ics" > "$WORK/$span.import" 2>&1 \
+        || { cat "$WORK/$span.import" >&2; fail "calcurse imports $span"; }
+    echo "ok: calcurse imports $span: $(tr '\n' ' ' < "$WORK/$span.import")"
+    cases+=("$span" "$WORK/$span.ics" "$WORK/$span.sheets" "$WORK/$span.import" "$WORK/calcurse-$span")
 done
+
+/usr/bin/python3 "$(dirname "$0")/calendarapps.py" "${cases[@]}" > "$WORK/checks" 2>&1 \
+    || { cat "$WORK/checks"; fail "the calendar programs' reading"; }
+cat "$WORK/checks"

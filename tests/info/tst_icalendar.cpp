@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "info/ICalendar.h"
+#include "rules/Places.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -22,6 +23,10 @@ private slots:
     void sameEveryRun();
     void fieldsACalendarActsOn();
     void uidsStableAndUnique();
+    void instants_data();
+    void instants();
+    void span();
+    void patronNamesThePlace();
     void yearTurn_data();
     void yearTurn();
 };
@@ -143,8 +148,10 @@ void TestICalendar::sameEveryRun()
 // a whole day as a DATE value, which needs VALUE=DATE since a DTSTART is a
 // DATE-TIME by default (3.8.2.4), with the exclusive DTEND of the next day
 // (3.6.1); an instant as a DATE-TIME in UTC, "Z" at the end (3.3.5), to the
-// minute the sheets show; and TRANSP:TRANSPARENT, so that neither a holiday
-// nor the moon makes the user busy (3.8.2.7).
+// minute the sheets show (a change of clocks to its second); and
+// TRANSP:TRANSPARENT, so that no holiday, feast, season or moon makes the
+// user busy (3.8.2.7). Each category is either whole days or instants, and
+// holds the year's count of them.
 void TestICalendar::fieldsACalendarActsOn()
 {
     const QByteArray calendar = ICalendar::yearCalendar(2026, QTimeZone("Europe/Rome"));
@@ -155,10 +162,24 @@ void TestICalendar::fieldsACalendarActsOn()
     QVERIFY(QRegularExpression(u"\r\nPRODID:[^\r]+\r\n"_s).match(header).hasMatch());
     QVERIFY(!header.contains(u"CALSCALE:"_s) || header.contains(u"\r\nCALSCALE:GREGORIAN\r\n"_s));
 
+    // 12 holidays and Easter Sunday, 5 April 2026; Rome's patrons; the nine
+    // movable feasts; 49 or 50 quarters; two changes of clocks.
+    struct Expected
+    {
+        bool allDay;
+        int fewest;
+        int most;
+    };
+    const QMap<QString, Expected> categories{
+        {u"Festa nazionale"_s, {true, 12, 12}}, {u"Pasqua"_s, {true, 1, 1}},
+        {u"Festa patronale"_s, {true, 1, 1}},   {u"Ricorrenze"_s, {true, 9, 9}},
+        {u"Luna"_s, {false, 49, 50}},           {u"Stagioni"_s, {false, 4, 4}},
+        {u"Ora legale"_s, {false, 2, 2}},
+    };
     const QRegularExpression date(u"^[0-9]{8}$"_s);
     const QRegularExpression utcMinute(u"^[0-9]{8}T[0-9]{4}00Z$"_s);
     const QRegularExpression utcStamp(u"^[0-9]{8}T[0-9]{6}Z$"_s);
-    int days = 0, instants = 0;
+    QMap<QString, int> counts;
     for (const QList<Property> &event : events(calendar)) {
         const QString uid = only(event, u"UID"_s);
         QVERIFY(!uid.isEmpty());
@@ -168,14 +189,13 @@ void TestICalendar::fieldsACalendarActsOn()
         const QString start = only(event, u"DTSTART"_s, &startName);
         const QString end = only(event, u"DTEND"_s, &endName);
         const QString category = only(event, u"CATEGORIES"_s);
-        if (category == u"Luna"_s) {
-            ++instants;
+        QVERIFY2(categories.contains(category), qPrintable(uid + u' ' + category));
+        ++counts[category];
+        if (!categories[category].allDay) {
             QCOMPARE(startName, u"DTSTART"_s);
             QVERIFY2(utcMinute.match(start).hasMatch(), qPrintable(start));
             QVERIFY2(end.isEmpty() && endName.isEmpty(), qPrintable(uid));
         } else {
-            ++days;
-            QVERIFY2(category == u"Festa nazionale"_s || category == u"Pasqua"_s, qPrintable(uid));
             QCOMPARE(startName, u"DTSTART;VALUE=DATE"_s);
             QCOMPARE(endName, u"DTEND;VALUE=DATE"_s);
             QVERIFY2(date.match(start).hasMatch(), qPrintable(start));
@@ -184,8 +204,8 @@ void TestICalendar::fieldsACalendarActsOn()
             QCOMPARE(end, first.addDays(1).toString(u"yyyyMMdd"_s));
         }
     }
-    QCOMPARE(days, 13);   // 12 holidays and Easter Sunday, 5 April 2026
-    QVERIFY(instants >= 49 && instants <= 50);
+    for (auto it = categories.begin(); it != categories.end(); ++it)
+        QVERIFY2(counts[it.key()] >= it->fewest && counts[it.key()] <= it->most, qPrintable(it.key()));
 }
 
 // A UID names one event for good (RFC 5545, 3.8.4.7): unique among all the
@@ -221,6 +241,86 @@ void TestICalendar::uidsStableAndUnique()
         }
     }
     QVERIFY(shared >= 60);
+}
+
+void TestICalendar::instants_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("summary");   // unfolded, as escaped
+    QTest::addColumn<QString>("category");
+
+    // The published instants: the March equinox of 2026 at 14:46 UTC; the
+    // EU's clocks forward on 29 March 2026 and back on 25 October at 01:00
+    // UTC (Directive 2000/84/EC, art. 2 and 3); the United States' on
+    // 8 March 2026 at 02:00 EST, 07:00 UTC (15 U.S.C. 260a).
+    QTest::newRow("the equinox in UTC, whatever the zone") << QByteArray("America/New_York") << u"20260320T144600Z"_s
+        << u"Equinozio di primavera"_s << u"Stagioni"_s;
+    QTest::newRow("Rome forward") << QByteArray("Europe/Rome") << u"20260329T010000Z"_s
+        << u"Inizia l'ora legale: domenica 29 marzo\\, le 02:00 diventano le 03:00"_s << u"Ora legale"_s;
+    QTest::newRow("Rome back") << QByteArray("Europe/Rome") << u"20261025T010000Z"_s
+        << u"Finisce l'ora legale: domenica 25 ottobre\\, le 03:00 diventano le 02:00"_s << u"Ora legale"_s;
+    QTest::newRow("New York forward") << QByteArray("America/New_York") << u"20260308T070000Z"_s
+        << u"Inizia l'ora legale: domenica 8 marzo\\, le 02:00 diventano le 03:00"_s << u"Ora legale"_s;
+}
+
+// A season or a change of clocks at its instant, in UTC, named as the
+// sheets name it: one event starts then.
+void TestICalendar::instants()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, start);
+    QFETCH(QString, summary);
+    QFETCH(QString, category);
+    QStringList found;
+    for (const QList<Property> &event : events(ICalendar::yearCalendar(2026, QTimeZone(zone)))) {
+        if (only(event, u"DTSTART"_s) == start)
+            found << only(event, u"SUMMARY"_s) + u'|' + only(event, u"CATEGORIES"_s);
+    }
+    QCOMPARE(found, QStringList{summary + u'|' + category});
+}
+
+// A span is one VCALENDAR whose events are those of its years' own exports,
+// in the same order, so that one import does the work of five and a later
+// import of a single year replaces instead of doubling.
+void TestICalendar::span()
+{
+    const QTimeZone rome("Europe/Rome");
+    const QByteArray all = ICalendar::calendar(2026, 2030, DefaultPlace(), rome);
+    QCOMPARE(all.count("BEGIN:VCALENDAR\r\n"), 1);
+    QCOMPARE(all.count("END:VCALENDAR\r\n"), 1);
+    QVERIFY(all.contains("\r\nX-WR-CALNAME:Orvenda 2026-2030\r\n"));
+    QByteArray years;
+    for (int year = 2026; year <= 2030; ++year) {
+        const QByteArray one = ICalendar::yearCalendar(year, rome);
+        years += one.mid(one.indexOf("BEGIN:VEVENT"), one.indexOf("END:VCALENDAR") - one.indexOf("BEGIN:VEVENT"));
+    }
+    QCOMPARE(all.mid(all.indexOf("BEGIN:VEVENT"), all.indexOf("END:VCALENDAR") - all.indexOf("BEGIN:VEVENT")), years);
+    QCOMPARE(all.count("CATEGORIES:Festa patronale\r\n"), 5);
+    QCOMPARE(all.count("CATEGORIES:Stagioni\r\n"), 20);
+    std::set<QString> uids;
+    const QList<QList<Property>> spanEvents = events(all);
+    for (const QList<Property> &event : spanEvents)
+        uids.insert(only(event, u"UID"_s));
+    QCOMPARE(qsizetype(uids.size()), spanEvents.size());
+}
+
+// Two places' exports imported into one calendar keep both patrons' feasts:
+// the UID names the place, and the summary too.
+void TestICalendar::patronNamesThePlace()
+{
+    const QTimeZone rome("Europe/Rome");
+    const QByteArray roma = ICalendar::yearCalendar(2026, rome, *FindPlace(u"Roma"_s));
+    const QByteArray latina = ICalendar::yearCalendar(2026, rome, *FindPlace(u"Latina"_s));
+    const QByteArray reggio = ICalendar::yearCalendar(2026, rome, *FindPlace(u"Reggio Emilia"_s));
+    const QByteArray coordinates = ICalendar::yearCalendar(2026, rome, *FindPlace(u"41.90,12.50"_s));
+    QVERIFY(roma.contains("UID:patrono-20260629-roma@orvenda\r\n"));
+    QVERIFY(roma.contains("SUMMARY:Santi Pietro e Paolo\\, festa patronale di Roma\r\n"));
+    // San Marco's day is also a national holiday: two events, two UIDs.
+    QVERIFY(latina.contains("UID:patrono-20260425-latina@orvenda\r\n"));
+    QVERIFY(latina.contains("UID:festa-20260425-1@orvenda\r\n"));
+    QVERIFY(reggio.contains("UID:patrono-20261124-reggio-nell-emilia@orvenda\r\n"));
+    QCOMPARE(coordinates.count("Festa patronale"), 0);
 }
 
 void TestICalendar::yearTurn_data()

@@ -9,6 +9,7 @@
 #include "info/MonthSheet.h"
 #include "info/YearSheet.h"
 #include "rules/Holidays.h"
+#include "rules/Places.h"
 #include "shared/TerminalColumns.h"
 #include "shared/TimeZoneGuard.h"
 
@@ -102,6 +103,10 @@ private slots:
     void yearEveryMonthShape();
     void yearMonthForms_data();
     void yearMonthForms();
+    void almanacNotes_data();
+    void almanacNotes();
+    void yearTail_data();
+    void yearTail();
 };
 
 void TestMonthSheet::initTestCase()
@@ -249,9 +254,10 @@ void TestMonthSheet::holidays()
     QCOMPARE(grid.count(u'+'), marked.size());
     for (const QString &cell : marked)
         QVERIFY2(grid.contains(cell), qPrintable(cell));
+    // A holiday's note alone begins with its day.
     QStringList listed;
     for (const QString &line : lines.mid(blank + 1)) {
-        if (!line.startsWith(u'*') && !kQuarterNames.contains(line.section(u':', 0, 0)))
+        if (line.front().isDigit())
             listed << line;
     }
     QCOMPARE(listed, notes);
@@ -370,9 +376,9 @@ void TestMonthSheet::marks()
     QCOMPARE(lines[4], row);
     QCOMPARE(lines[2], u"14              1    2    3    4    5*"_s);
     // The quarters' local days in Rome, each with its minute.
-    QCOMPARE(lines.mid(8, 3), (QStringList{u"* S.Pasqua: 5 aprile"_s, u"6 aprile: Lunedì dell'Angelo"_s,
-                                           u"25 aprile: Anniversario della Liberazione"_s}));
-    const QStringList quarters = lines.mid(11);
+    QCOMPARE(lines.mid(8, 4), (QStringList{u"* S.Pasqua: 5 aprile"_s, u"6 aprile: Lunedì dell'Angelo"_s,
+                                           u"25 aprile: Anniversario della Liberazione"_s, u"Venerdì santo: 3 aprile"_s}));
+    const QStringList quarters = lines.mid(12);
     const QStringList days{u"Luna piena: 2 aprile"_s, u"Ultimo quarto: 10 aprile"_s, u"Luna nuova: 17 aprile"_s,
                            u"Primo quarto: 24 aprile"_s};
     QCOMPARE(quarters.size(), days.size());
@@ -410,6 +416,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 aprile\n"
            "6 aprile: Lunedì dell'Angelo\n"
            "25 aprile: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 aprile\n"
            "Luna piena: 2 aprile, ore 04:12\n"
            "Ultimo quarto: 10 aprile, ore 06:52\n"
            "Luna nuova: 17 aprile, ore 13:52\n"
@@ -424,6 +431,8 @@ void TestMonthSheet::monthText_data()
            "22   25   26   27   28   29   30   31\n"
            "\n"
            "1 maggio: Festa del Lavoro\n"
+           "Ascensione: 17 maggio\n"
+           "Pentecoste: 24 maggio\n"
            "Luna piena: 1 maggio, ore 19:23\n"
            "Ultimo quarto: 9 maggio, ore 23:10\n"
            "Luna nuova: 16 maggio, ore 22:01\n"
@@ -441,6 +450,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 April\n"
            "6 April: Lunedì dell'Angelo\n"
            "25 April: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 April\n"
            "Luna piena: 2 April, ore 04:12\n"
            "Ultimo quarto: 10 April, ore 06:52\n"
            "Luna nuova: 17 April, ore 13:52\n"
@@ -455,6 +465,8 @@ void TestMonthSheet::monthText_data()
            "22   25   26   27   28   29   30   31\n"
            "\n"
            "1 Mai: Festa del Lavoro\n"
+           "Ascensione: 17 Mai\n"
+           "Pentecoste: 24 Mai\n"
            "Luna piena: 1 Mai, ore 19:23\n"
            "Ultimo quarto: 9 Mai, ore 23:10\n"
            "Luna nuova: 16 Mai, ore 22:01\n"
@@ -472,6 +484,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 апреля\n"
            "6 апреля: Lunedì dell'Angelo\n"
            "25 апреля: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 апреля\n"
            "Luna piena: 2 апреля, ore 04:12\n"
            "Ultimo quarto: 10 апреля, ore 06:52\n"
            "Luna nuova: 17 апреля, ore 13:52\n"
@@ -486,6 +499,8 @@ void TestMonthSheet::monthText_data()
            "22  25  26  27  28  29  30  31\n"
            "\n"
            "1 мая: Festa del Lavoro\n"
+           "Ascensione: 17 мая\n"
+           "Pentecoste: 24 мая\n"
            "Luna piena: 1 мая, ore 19:23\n"
            "Ultimo quarto: 9 мая, ore 23:10\n"
            "Luna nuova: 16 мая, ore 22:01\n"
@@ -503,6 +518,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 kwietnia\n"
            "6 kwietnia: Lunedì dell'Angelo\n"
            "25 kwietnia: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 kwietnia\n"
            "Luna piena: 2 kwietnia, ore 04:12\n"
            "Ultimo quarto: 10 kwietnia, ore 06:52\n"
            "Luna nuova: 17 kwietnia, ore 13:52\n"
@@ -517,6 +533,8 @@ void TestMonthSheet::monthText_data()
            "22      25      26      27      28      29      30      31\n"
            "\n"
            "1 maja: Festa del Lavoro\n"
+           "Ascensione: 17 maja\n"
+           "Pentecoste: 24 maja\n"
            "Luna piena: 1 maja, ore 19:23\n"
            "Ultimo quarto: 9 maja, ore 23:10\n"
            "Luna nuova: 16 maja, ore 22:01\n"
@@ -534,6 +552,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 أبريل\n"
            "6 أبريل: Lunedì dell'Angelo\n"
            "25 أبريل: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 أبريل\n"
            "Luna piena: 2 أبريل, ore 04:12\n"
            "Ultimo quarto: 10 أبريل, ore 06:52\n"
            "Luna nuova: 17 أبريل, ore 13:52\n"
@@ -548,6 +567,8 @@ void TestMonthSheet::monthText_data()
            "22        25        26        27        28        29        30        31\n"
            "\n"
            "1 مايو: Festa del Lavoro\n"
+           "Ascensione: 17 مايو\n"
+           "Pentecoste: 24 مايو\n"
            "Luna piena: 1 مايو, ore 19:23\n"
            "Ultimo quarto: 9 مايو, ore 23:10\n"
            "Luna nuova: 16 مايو, ore 22:01\n"
@@ -565,6 +586,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 4月\n"
            "6 4月: Lunedì dell'Angelo\n"
            "25 4月: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 4月\n"
            "Luna piena: 2 4月, ore 04:12\n"
            "Ultimo quarto: 10 4月, ore 06:52\n"
            "Luna nuova: 17 4月, ore 13:52\n"
@@ -579,6 +601,8 @@ void TestMonthSheet::monthText_data()
            "22  25  26  27  28  29  30  31\n"
            "\n"
            "1 5月: Festa del Lavoro\n"
+           "Ascensione: 17 5月\n"
+           "Pentecoste: 24 5月\n"
            "Luna piena: 1 5月, ore 19:23\n"
            "Ultimo quarto: 9 5月, ore 23:10\n"
            "Luna nuova: 16 5月, ore 22:01\n"
@@ -596,6 +620,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 aprile\n"
            "6 aprile: Lunedì dell'Angelo\n"
            "25 aprile: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 aprile\n"
            "Luna piena: 2 aprile, ore 04:12\n"
            "Ultimo quarto: 10 aprile, ore 06:52\n"
            "Luna nuova: 17 aprile, ore 13:52\n"
@@ -612,6 +637,7 @@ void TestMonthSheet::monthText_data()
            "* S.Pasqua: 5 aprile\n"
            "6 aprile: Lunedì dell'Angelo\n"
            "25 aprile: Anniversario della Liberazione\n"
+           "Venerdì santo: 3 aprile\n"
            "Luna piena: 2 aprile, ore 04:12\n"
            "Ultimo quarto: 10 aprile, ore 06:52\n"
            "Luna nuova: 17 aprile, ore 13:52\n"
@@ -801,7 +827,7 @@ void TestMonthSheet::yearText()
               "15  6+ 7  8  9 10 11 12   19  4  5  6  7  8  9 10   24  8  9 10 11 12 13 14\n"
               "16 13 14 15 16 17 18 19   20 11 12 13 14 15 16 17   25 15 16 17 18 19 20 21\n"
               "17 20 21 22 23 24 25+26   21 18 19 20 21 22 23 24   26 22 23 24 25 26 27 28\n"
-              "18 27 28 29 30            22 25 26 27 28 29 30 31   27 29 30\n"
+              "18 27 28 29 30            22 25 26 27 28 29 30 31   27 29#30\n"
               "\n"
               "\n"
               "         luglio                    agosto                  settembre\n"
@@ -834,15 +860,23 @@ void TestMonthSheet::yearText()
               "1 novembre: Ognissanti\n"
               "8 dicembre: Immacolata Concezione\n"
               "25 dicembre: Natale\n"
-              "26 dicembre: Santo Stefano\n"_s);
+              "26 dicembre: Santo Stefano\n"
+              "Numero d'oro, epatta, lettera dom., ciclo solare, indizione: 13, 11, D, 19, 4\n"
+              "Equinozio di primavera: 20 marzo, ore 15:46\n"
+              "Solstizio d'estate: 21 giugno, ore 10:25\n"
+              "Equinozio d'autunno: 23 settembre, ore 02:05\n"
+              "Solstizio d'inverno: 21 dicembre, ore 21:50\n"
+              "Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00\n"
+              "Finisce l'ora legale: domenica 25 ottobre, le 03:00 diventano le 02:00\n"
+              "# Santi Pietro e Paolo, festa patronale di Roma: 29 giugno\n"_s);
 }
 
 // Every month of a whole Gregorian cycle, 2001 to 2400 (every shape of
 // month: each length from each weekday), against Qt's calendar: each day on
 // the row of its week and under its weekday's narrow name, the number right
-// there, Easter's "*" or a holiday's "+" after it, the caption's week in
-// front; each month's name over its own columns, and its rows past its last
-// week blank.
+// there, Easter's "*", a holiday's "+" or Rome's patrons' "#" after it, the
+// caption's week in front; each month's name over its own columns, and its
+// rows past its last week blank.
 void TestMonthSheet::yearEveryMonthShape()
 {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
@@ -886,8 +920,9 @@ void TestMonthSheet::yearEveryMonthShape()
                         QString expected = u"   "_s;
                         if (day.month() == month) {
                             const bool holiday = !HolidayName(encodeDate(year, month, day.day())).isEmpty();
+                            const bool patron = day.month() == 6 && day.day() == 29;   // Rome's
                             expected = QString::number(day.day()).rightJustified(2)
-                                       + (day == easter ? u'*' : holiday ? u'+' : u' ');
+                                       + (day == easter ? u'*' : holiday ? u'+' : patron ? u'#' : u' ');
                         }
                         QVERIFY2(cell == expected, qPrintable(where + ' ' + day.toString(Qt::ISODate).toLatin1() + ": '" + cell + '\''));
                     }
@@ -918,6 +953,133 @@ void TestMonthSheet::yearMonthForms()
     const QStringList lines = YearSheet(2026).lines(DateForms(locale));
     QCOMPARE(lines[1 + 9 + 1].count(title), 1);   // the second band's names
     QVERIFY2(lines.contains(easter), qPrintable(lines.join(u'\n')));
+}
+
+void TestMonthSheet::almanacNotes_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("cells");   // every cell with a "#", as the grid shows it
+    QTest::addColumn<QStringList>("notes");   // those neither a holiday's, Easter's nor a quarter's
+
+    // The patrons' days are those of rules/places.tsv and its sources. The
+    // clocks: the EU's last Sundays of March and October at 01:00 UTC, the
+    // United States' second Sunday of March at 02:00 local. The seasons at
+    // the published minutes (March equinox 20 March 2026, 14:46 UTC; June
+    // solstice 21 June 2026, 08:24 UTC, shown 08:25 from Meeus's 08:24:35).
+    // Easter 2026 on 5 April: Giovedì grasso 52 days before it, Palm Sunday
+    // 7, Ascension (since 1977 on Sunday) 42 after, Pentecost 49, Corpus
+    // Domini 63.
+    QTest::newRow("patron: Milano, December 2026")
+        << u"Milano"_s << QByteArray("Europe/Rome") << 2026 << 12 << QStringList{u"  7#"_s}
+        << QStringList{u"# Sant'Ambrogio, festa patronale di Milano: 7 dicembre"_s,
+                       u"Solstizio d'inverno: 21 dicembre, ore 21:50"_s};
+    QTest::newRow("patron on a national holiday: Latina, April 2026")
+        << u"Latina"_s << QByteArray("Europe/Rome") << 2026 << 4 << QStringList{}
+        << QStringList{u"# San Marco, festa patronale di Latina: 25 aprile"_s, u"Venerdì santo: 3 aprile"_s};
+    QTest::newRow("clock change and Palm Sunday: Roma, March 2026")
+        << u"Roma"_s << QByteArray("Europe/Rome") << 2026 << 3 << QStringList{}
+        << QStringList{u"Domenica delle Palme: 29 marzo"_s, u"Equinozio di primavera: 20 marzo, ore 15:46"_s,
+                       u"Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00"_s};
+    QTest::newRow("the clocks back: Roma, October 2026")
+        << u"Roma"_s << QByteArray("Europe/Rome") << 2026 << 10 << QStringList{}
+        << QStringList{u"Finisce l'ora legale: domenica 25 ottobre, le 03:00 diventano le 02:00"_s};
+    QTest::newRow("movable feasts: Roma, February 2026")
+        << u"Roma"_s << QByteArray("Europe/Rome") << 2026 << 2 << QStringList{}
+        << QStringList{u"Giovedì grasso: 12 febbraio"_s, u"Martedì grasso: 17 febbraio"_s,
+                       u"Mercoledì delle Ceneri: 18 febbraio"_s};
+    QTest::newRow("patrons, Corpus Domini, the solstice: Roma, June 2026")
+        << u"Roma"_s << QByteArray("Europe/Rome") << 2026 << 6 << QStringList{u" 29#"_s}
+        << QStringList{u"# Santi Pietro e Paolo, festa patronale di Roma: 29 giugno"_s, u"Corpus Domini: 7 giugno"_s,
+                       u"Solstizio d'estate: 21 giugno, ore 10:25"_s};
+    QTest::newRow("coordinates have no patron: June 2026")
+        << u"41.90,12.50"_s << QByteArray("Europe/Rome") << 2026 << 6 << QStringList{}
+        << QStringList{u"Corpus Domini: 7 giugno"_s, u"Solstizio d'estate: 21 giugno, ore 10:25"_s};
+    QTest::newRow("another zone's clocks and minutes: New York, March 2026")
+        << u"Roma"_s << QByteArray("America/New_York") << 2026 << 3 << QStringList{}
+        << QStringList{u"Domenica delle Palme: 29 marzo"_s, u"Equinozio di primavera: 20 marzo, ore 10:46"_s,
+                       u"Inizia l'ora legale: domenica 8 marzo, le 02:00 diventano le 03:00"_s};
+    QTest::newRow("a zone without changes: UTC, March 2026")
+        << u"Roma"_s << QByteArray("UTC") << 2026 << 3 << QStringList{}
+        << QStringList{u"Domenica delle Palme: 29 marzo"_s, u"Equinozio di primavera: 20 marzo, ore 14:46"_s};
+}
+
+// The notes of the patron's feast, the movable feasts, the season and the
+// clock change under the grid, in that order, and the patron's "#", which
+// gives way to a national holiday's "+".
+void TestMonthSheet::almanacNotes()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, zone);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, notes);
+
+    const std::optional<Place> where = FindPlace(place);
+    QVERIFY(where);
+    const QStringList lines = MonthSheet(year, month, QTimeZone(zone), *where)
+                                  .lines(DateForms(QLocale(QLocale::Italian, QLocale::Italy)), 0,
+                                         MonthSheet::TodayMark::Brackets);
+    const qsizetype blank = lines.indexOf(QString());
+    const QString grid = lines.mid(2, blank - 2).join(u'\n');
+    QCOMPARE(grid.count(u'#'), cells.size());
+    for (const QString &cell : cells)
+        QVERIFY2(grid.contains(cell), qPrintable(cell));
+    QStringList listed;
+    for (const QString &line : lines.mid(blank + 1)) {
+        if (!line.front().isDigit() && !line.startsWith(u'*') && !kQuarterNames.contains(line.section(u':', 0, 0)))
+            listed << line;
+    }
+    QCOMPARE(listed, notes);
+}
+
+void TestMonthSheet::yearTail_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("tail");   // the notes after the holidays
+
+    // The computus by the tables (golden number, epact, dominical letters,
+    // solar cycle, indiction): 2000 "6, 24, BA, 21, 8", 1949 with the epact
+    // 0. The seasons of 2000 within a minute of the published ones (20 March
+    // 07:35, 21 June 01:48, 22 September 17:27, 21 December 13:37 UTC).
+    QTest::newRow("2000, a leap year: two letters") << 2000 << u"Roma"_s
+        << QStringList{u"Numero d'oro, epatta, lettere dom., ciclo solare, indizione: 6, 24, BA, 21, 8"_s,
+                       u"Equinozio di primavera: 20 marzo, ore 08:35"_s,
+                       u"Solstizio d'estate: 21 giugno, ore 03:48"_s,
+                       u"Equinozio d'autunno: 22 settembre, ore 19:28"_s,
+                       u"Solstizio d'inverno: 21 dicembre, ore 14:38"_s,
+                       u"Inizia l'ora legale: domenica 26 marzo, le 02:00 diventano le 03:00"_s,
+                       u"Finisce l'ora legale: domenica 29 ottobre, le 03:00 diventano le 02:00"_s,
+                       u"# Santi Pietro e Paolo, festa patronale di Roma: 29 giugno"_s};
+    QTest::newRow("2026 at Milano") << 2026 << u"Milano"_s
+        << QStringList{u"Numero d'oro, epatta, lettera dom., ciclo solare, indizione: 13, 11, D, 19, 4"_s,
+                       u"Equinozio di primavera: 20 marzo, ore 15:46"_s,
+                       u"Solstizio d'estate: 21 giugno, ore 10:25"_s,
+                       u"Equinozio d'autunno: 23 settembre, ore 02:05"_s,
+                       u"Solstizio d'inverno: 21 dicembre, ore 21:50"_s,
+                       u"Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00"_s,
+                       u"Finisce l'ora legale: domenica 25 ottobre, le 03:00 diventano le 02:00"_s,
+                       u"# Sant'Ambrogio, festa patronale di Milano: 7 dicembre"_s};
+}
+
+// The year's almanac closes its notes, after the last holiday's.
+void TestMonthSheet::yearTail()
+{
+    QFETCH(int, year);
+    QFETCH(QString, place);
+    QFETCH(QStringList, tail);
+
+    const std::optional<Place> where = FindPlace(place);
+    QVERIFY(where);
+    const QStringList lines = YearSheet(year, *where, kRome).lines(DateForms(QLocale(QLocale::Italian, QLocale::Italy)));
+    QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+    QCOMPARE(lines[lines.size() - tail.size() - 1], u"26 dicembre: Santo Stefano"_s);
+    // The grid marks the patron's day where no holiday does.
+    QCOMPARE(lines.mid(0, lines.size() - tail.size()).join(u'\n').count(u'#'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMonthSheet)

@@ -399,6 +399,14 @@ void TestOrvendaInfo::badInput_data()
     row("--mese and --anno", {u"--anno"_s, u"--mese"_s}, u"--mese e --anno non vanno insieme"_s);
     row("--json and --ics", {u"--json"_s, u"--ics"_s}, u"--json e --ics non vanno insieme"_s);
     row("--ics: value joined", {u"--ics=2026"_s}, u"le opzioni non prendono valori"_s);
+    row("--ics: a span reversed", {u"--ics"_s, u"2030-2026"_s}, u"anni non validi '2030-2026': il primo anno viene dopo l'ultimo"_s);
+    row("--ics: a span from 0000", {u"--ics"_s, u"0000-2026"_s}, u"anni non validi '0000-2026': l'anno va da 0001 a 9999"_s);
+    row("--ics: a span to 10000", {u"--ics"_s, u"2026-10000"_s}, u"l'anno va da 0001 a 9999"_s);
+    row("--ics: a span of two digits", {u"--ics"_s, u"2026-30"_s}, u"l'anno va da 0001 a 9999"_s);
+    row("--ics: 101 years", {u"--ics"_s, u"1950-2050"_s}, u"anni non validi '1950-2050': al più 100 anni alla volta"_s);
+    row("--ics: a span with no end", {u"--ics"_s, u"2026-"_s}, u"anni non validi '2026-': la forma è AAAA-AAAA"_s);
+    row("--ics: three years", {u"--ics"_s, u"2026-2027-2028"_s}, u"la forma è AAAA o AAAA-AAAA"_s);
+    row("--ics: two spans", {u"--ics"_s, u"2026-2027"_s, u"2028-2029"_s}, u"un anno o un intervallo solo, non 2"_s);
 }
 
 // Status 2, nothing on standard output and one line on standard error that
@@ -746,6 +754,15 @@ void TestOrvendaInfo::iCalendar()
     QVERIFY(bytes.count("CATEGORIES:Luna\r\n") >= 48);
     QCOMPARE(bytes.count("BEGIN:VEVENT"), bytes.count("UID:"));
     QCOMPARE(bytes.count("BEGIN:VEVENT"), bytes.count("DTSTAMP:"));
+
+    // A span in one object, up to a hundred years of them.
+    const Outcome span = runInfo({u"--ics"_s, u"2026-2030"_s}, u"it_IT"_s, rome);
+    QCOMPARE(span.status, 0);
+    QCOMPARE(span.out.count(u"BEGIN:VCALENDAR"_s), 1);
+    QCOMPARE(span.out.count(u"CATEGORIES:Pasqua\r\n"_s), 5);
+    const Outcome century = runInfo({u"--ics"_s, u"1950-2049"_s}, u"it_IT"_s, rome);
+    QCOMPARE(century.status, 0);
+    QCOMPARE(century.out.count(u"CATEGORIES:Pasqua\r\n"_s), 100);
 }
 
 QTEST_MAIN(TestOrvendaInfo)

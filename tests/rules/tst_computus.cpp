@@ -70,6 +70,9 @@ private slots:
     void extendedTableOfEpacts();
     void epactText_data();
     void epactText();
+    void line_data();
+    void line();
+    void lineWithin80Columns();
     void outOfRange();
 };
 
@@ -201,6 +204,32 @@ void TestComputus::epactText()
     QFETCH(int, epact);
     QFETCH(QString, text);
     QCOMPARE(EpactText(epact), text);
+}
+
+void TestComputus::line_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("line");
+    // The published numbers above, as the year's sheet closes with them.
+    QTest::newRow("2026") << 2026 << QStringLiteral("Numero d'oro, epatta, lettera dom., ciclo solare, indizione: 13, 11, D, 19, 4");
+    QTest::newRow("2000, leap") << 2000 << QStringLiteral("Numero d'oro, epatta, lettere dom., ciclo solare, indizione: 6, 24, BA, 21, 8");
+    QTest::newRow("1949, epact 0") << 1949 << QStringLiteral("Numero d'oro, epatta, lettera dom., ciclo solare, indizione: 12, *, B, 26, 2");
+}
+
+void TestComputus::line()
+{
+    QFETCH(int, year);
+    QFETCH(QString, line);
+    QCOMPARE(ComputusLine(ComputusOf(year)), line);
+}
+
+// Every year's line fits a terminal of 80 columns (ASCII: one a character).
+void TestComputus::lineWithin80Columns()
+{
+    qsizetype widest = 0;
+    for (int year = 1; year <= 9999; ++year)
+        widest = std::max(widest, ComputusLine(ComputusOf(year)).size());
+    QCOMPARE(widest, 79);
 }
 
 void TestComputus::outOfRange()
