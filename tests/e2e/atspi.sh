@@ -7,7 +7,8 @@
 # the bus on first asking), the program in a private X server on 2 April
 # 2005 at 10:08:30 with its accessibility bridge always on, and a client
 # written with pyatspi that walks its tree, listens to its events and drives
-# it with xdotool (atspi.py).
+# it with xdotool (atspi.py). Then once more on 7 December 2026 with Milan
+# saved as the user's place, where its patron's day is heard.
 if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
     exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
@@ -21,3 +22,11 @@ main_window
 /usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" || fail "the screen reader's checks"
 wait_exit
 check "the program ends with status 0" test "$EXIT_STATUS" = 0
+
+save_place Milano
+start_app "2026-12-07 10:08:30" frozen
+main_window
+/usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" milan || fail "the screen reader's checks in Milan"
+wait_exit
+check "the program in Milan ends with status 0" test "$EXIT_STATUS" = 0
+check "the saved place draws no complaint" bash -c "! grep -q luogo '$FAIL_LOG'"
