@@ -18,7 +18,7 @@
 //   the feast that moves with Easter    "Festa mobile: Pentecoste"
 //   the season                          "Solstizio d'inverno: 21 dicembre, ore 16:50"
 //   the change of clocks                "Inizia l'ora legale: domenica 29 marzo, ..."
-//   the sun at the place                "Sole a Milano: sorge alle 07:55, ..."
+//   the sun at the place                "Sole a Milano: sorge alle 07:49, ..."
 // Every day has the last line; the others only their own days.
 namespace DayNotes {
 
