@@ -14,18 +14,23 @@
 #include "controls/TPanel.h"
 #include "dates/DateForms.h"
 #include "dates/SystemClock.h"
+#include "day/DayFacts.h"
+#include "day/DayNotes.h"
 #include "day/DisplayTexts.h"
+#include "day/PlaceSetting.h"
 #include "kernel/Fonts.h"
 #include "kernel/Guard.h"
 #include "moon/TMoon.h"
-#include "rules/Holidays.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QUrl>
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +38,10 @@ using namespace Qt::Literals::StringLiterals;
 TMainForm *MainForm = nullptr;
 
 namespace {
+
+// The window's own lines on the error output, "orvenda: ..." as Qt's default
+// message pattern writes a category.
+Q_LOGGING_CATEGORY(lcOrvenda, "orvenda")
 
 using Handler = void (TMainForm::*)(QObject *);
 
@@ -103,10 +112,41 @@ TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect boun
     return memo;
 }
 
+// A text from outside, quoted on the error line's one line.
+QString quoted(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text)
+        shown += c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            ? u'?'
+            : c;
+    return u'\'' + shown + u'\'';
+}
+
+// The saved place, or Rome. A saved text that names no place is told once,
+// on the error output, where a desktop keeps a program's complaints (its
+// session log) and a terminal shows them at once; a box to close at every
+// start would hold up a calendar that works all the same, and every note
+// names the place it is for ("Sole a Roma: ..."). The companion fixes the
+// setting.
+Place loadPlace()
+{
+    const std::variant<Place, QString> saved = PlaceSetting::load();
+    if (const Place *place = std::get_if<Place>(&saved))
+        return *place;
+    const QString &text = std::get<QString>(saved);
+    const QString what = PlaceSetting::unknownPlace(text, quoted(text));
+    qCWarning(lcOrvenda).noquote() << u"%1: %2%3 Si usa %4."_s.arg(QDir::toNativeSeparators(PlaceSetting::path()),
+                                                                    what, what.endsWith(u'?') ? u""_s : u"."_s,
+                                                                    DefaultPlace().name);
+    return DefaultPlace();
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : TForm(parent)
+    , m_place(loadPlace())
 {
     loadDescription();
     describeForScreenReaders();
@@ -142,9 +182,11 @@ void TMainForm::loadDescription()
     Calendar1->setStartOfWeek(1);
     tabs.add(0, Calendar1);
     Calendar1->setOnChange([this](QObject *sender) { Calendar1Change(sender); });
-    // A national holiday's name as the day's tool-tip and accessible
-    // description; nothing drawn changes.
-    Calendar1->setDayHint([](TDateValue day) { return HolidayName(day); });
+    // The day's notes as its tool-tip and accessible description, at the
+    // system's zone; nothing drawn changes.
+    Calendar1->setDayHint([this](TDateValue day) {
+        return DayNotes::text(DayFacts::of(day, m_place), DateForms::current().locale());
+    });
 
     Form2Btn = loadButton(this, tabs, {.name = u"Form2Btn"_s, .bounds = {4, 304, 100, 35},
                                        .hint = u"Mostra e chiude l'orologio"_s, .caption = u"&Orologio"_s,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "application/TForm.h"
+#include "rules/Places.h"
 
 class QObject;
 class TBitBtn;
@@ -19,6 +20,10 @@ class TPanel;
 // along the bottom. Every control is built, in the order below, from the
 // window's description (see the constructor) and owned by the window; then
 // FormCreate runs, before the window is first shown.
+//
+// The grid's tool-tip and each day's accessible description are the day's
+// notes (DayNotes) at the window's place, worked out only when one is asked
+// for: a start-up pays for none of them.
 class TMainForm : public TForm
 {
     Q_OBJECT
@@ -58,6 +63,11 @@ public:
     void Calendar1Change(QObject *sender);
     void BitBtn1Click(QObject *sender);
 
+    // The place the grid's notes on a day are for: the user's saved place
+    // (PlaceSetting), read once as the window is made; Rome when none is
+    // saved or the saved text names no place.
+    const Place &place() const { return m_place; }
+
     // The information box's text: eleven lines kept apart by carriage returns,
     // the last naming the author's address.
     static QString InfoText();
@@ -65,6 +75,8 @@ public:
 private:
     void loadDescription();
     void describeForScreenReaders();
+
+    Place m_place;
 };
 
 // The one main window, made at start-up before any other.

@@ -34,7 +34,11 @@ QString path()
 std::variant<Place, QString> load()
 {
     const QSettings settings(path(), QSettings::IniFormat);
-    const QString saved = settings.value(kKey).toString();
+    // An INI value with a comma outside quotes is a list to QSettings: the
+    // coordinates a user writes by hand, luogo=69.65,18.96, come back in two
+    // parts (save() writes them quoted).
+    const QVariant value = settings.value(kKey);
+    const QString saved = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
     if (saved.isEmpty())
         return DefaultPlace();
     if (const std::optional<Place> place = FindPlace(saved))

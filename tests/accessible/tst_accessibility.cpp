@@ -14,6 +14,7 @@
 #include "kernel/Accessibility.h"
 #include "moon/TMoon.h"
 #include "shared/MainWindowFixture.h"
+#include "shared/TimeZoneGuard.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -108,6 +109,8 @@ private slots:
     void selectedCell();
     void holidaysAreDescribed_data();
     void holidaysAreDescribed();
+    void dayNotes_data();
+    void dayNotes();
     void gridAnnouncesMoves_data();
     void gridAnnouncesMoves();
     void focusLandsOnTheCell();
@@ -452,8 +455,9 @@ void TestAccessibility::holidaysAreDescribed_data()
     QTest::newRow("25 April 1949, before the law") << QDate(1949, 4, 1) << 25 << QString();
 }
 
-// A holiday's cell carries its name as its description, and as the
-// tool-tip where the pointer rests on it; its name stays the long date.
+// A holiday's cell carries its name as the first line of its description,
+// and of the tool-tip where the pointer rests on it; any other day starts
+// with its sun, the one note every day has. Its name stays the long date.
 void TestAccessibility::holidaysAreDescribed()
 {
     QFETCH(QDate, date);
@@ -464,18 +468,85 @@ void TestAccessibility::holidaysAreDescribed()
     calendar->setGridDate(encodeDate(date.year(), date.month(), date.day()));
     QAccessibleInterface *cell = face(u"Calendar1"_s)->child(TCalendar::dayChild(day));
     QVERIFY(cell && cell->isValid());
-    QCOMPARE(cell->text(QAccessible::Description), description);
+    const QStringList lines = cell->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(lines.size(), description.isEmpty() ? 1 : 2);
+    QCOMPARE(lines.first(), description.isEmpty() ? lines.last() : description);
+    QVERIFY2(lines.last().startsWith(u"Sole a Roma: sorge alle "_s), qPrintable(lines.last()));
     QCOMPARE(cell->text(QAccessible::Name), kItalian.toString(QDate(date.year(), date.month(), day), QLocale::LongFormat));
 
     const QPoint centre = calendar->cellRect(calendar->layout().cellOf(day)).center();
     QHelpEvent help(QEvent::ToolTip, centre, calendar->mapToGlobal(centre));
     QApplication::sendEvent(calendar, &help);
-    if (description.isEmpty()) {
-        QTRY_VERIFY(!QToolTip::isVisible());
-    } else {
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), description);
-    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), lines.join(u'\n'));
+}
+
+void TestAccessibility::dayNotes_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("notes");
+
+    // The sun's instants as PyEphem 4.1.4 gives them (tests/moon/sun_2026.tsv),
+    // read at their nearest minute in Rome's zone; the winter solstice falls
+    // at 20:50:00 UTC (tests/moon/seasons.tsv). Easter 2026 is 5 April: Palm
+    // Sunday on 29 March, Whit Monday on 25 May.
+    QTest::newRow("Milan, Sant'Ambrogio")
+        << "luogo=Milano\n"_ba << QDate(2026, 12, 7)
+        << u"Festa locale a Milano: Sant'Ambrogio\n"
+           u"Sole a Milano: sorge alle 07:49, tramonta alle 16:40, 8 h 51 min di luce"_s;
+    QTest::newRow("Bolzano, Whit Monday")
+        << "luogo=bozen\n"_ba << QDate(2026, 5, 25)
+        << u"Festa locale a Bolzano/Bozen: Lunedì di Pentecoste\n"
+           u"Sole a Bolzano/Bozen: sorge alle 05:31, tramonta alle 20:53, 15 h 22 min di luce"_s;
+    QTest::newRow("Rome, Palm Sunday and summer time")
+        << QByteArray() << QDate(2026, 3, 29)
+        << u"Festa mobile: Domenica delle Palme\n"
+           u"Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00\n"
+           u"Sole a Roma: sorge alle 06:58, tramonta alle 19:32, 12 h 34 min di luce"_s;
+    QTest::newRow("Rome, the winter solstice")
+        << "luogo=RM\n"_ba << QDate(2026, 12, 21)
+        << u"Solstizio d'inverno: 21 dicembre, ore 21:50\n"
+           u"Sole a Roma: sorge alle 07:34, tramonta alle 16:42, 9 h 08 min di luce"_s;
+    QTest::newRow("Rome, Santi Pietro e Paolo")
+        << QByteArray() << QDate(2026, 6, 29)
+        << u"Festa locale a Roma: Santi Pietro e Paolo\n"
+           u"Sole a Roma: sorge alle 05:38, tramonta alle 20:49, 15 h 12 min di luce"_s;
+    QTest::newRow("Bolzano, the nation's and its own feast")
+        << "luogo=Bolzano\n"_ba << QDate(2026, 8, 15)
+        << u"Assunzione della Beata Vergine Maria\n"
+           u"Festa locale a Bolzano/Bozen: Maria Assunta\n"
+           u"Sole a Bolzano/Bozen: sorge alle 06:13, tramonta alle 20:25, 14 h 12 min di luce"_s;
+    QTest::newRow("Tromsø in the polar night")
+        << "luogo=69.65,18.96\n"_ba << QDate(2026, 12, 7) << u"Sole a 69.65,18.96: non sorge mai"_s;
+}
+
+// A day's cell describes the day in its notes at the saved place, in the
+// system's zone, and its tool-tip says the same; a window made afresh reads
+// the place anew.
+void TestAccessibility::dayNotes()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QDate, date);
+    QFETCH(QString, notes);
+
+    const TimeZoneGuard rome("Europe/Rome");
+    m_window.writeSettings(settings);
+    m_form = m_window.openMainForm();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    TCalendar *calendar = m_form->Calendar1;
+    calendar->setGridDate(encodeDate(date.year(), date.month(), 1));
+
+    QAccessibleInterface *cell = face(u"Calendar1"_s)->child(TCalendar::dayChild(date.day()));
+    QVERIFY(cell && cell->isValid());
+    QCOMPARE(cell->text(QAccessible::Description), notes);
+    const QPoint centre = calendar->cellRect(calendar->layout().cellOf(date.day())).center();
+    QHelpEvent help(QEvent::ToolTip, centre, calendar->mapToGlobal(centre));
+    QApplication::sendEvent(calendar, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), notes);
+    m_window.writeSettings({});
 }
 
 // The date's cell is the one selected cell; it is the focused one while the

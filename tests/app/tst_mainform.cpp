@@ -13,6 +13,7 @@
 #include "controls/TPanel.h"
 #include "dates/DateValue.h"
 #include "dates/SystemClock.h"
+#include "day/PlaceSetting.h"
 #include "moon/TMoon.h"
 #include "shared/MainWindowFixture.h"
 
@@ -133,6 +134,9 @@ private slots:
     void artwork();
     void icon();
     void closingMainWindowEndsTheLoop();
+    void place_data();
+    void place();
+    void placeLeavesTheDrawingAlone();
 
 private:
     TMainForm *shownForm();
@@ -580,6 +584,62 @@ void TestMainForm::closingMainWindowEndsTheLoop()
     QTimer::singleShot(0, form, [form] { form->close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form->isVisible());
+}
+
+void TestMainForm::place_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("nothing saved") << QByteArray() << u"Roma"_s << QString();
+    QTest::newRow("no key") << "[altro]\nluogo=Milano\n"_ba << u"Roma"_s << QString();
+    QTest::newRow("a name") << "luogo=Milano\n"_ba << u"Milano"_s << QString();
+    QTest::newRow("a province code") << "luogo=BZ\n"_ba << u"Bolzano/Bozen"_s << QString();
+    QTest::newRow("coordinates") << "luogo=69.65,18.96\n"_ba << u"69.65,18.96"_s << QString();
+    QTest::newRow("a near miss") << "luogo=Milan\n"_ba << u"Roma"_s
+                                 << u"luogo sconosciuto 'Milan': forse Milano? Si usa Roma."_s;
+    QTest::newRow("an ambiguous code") << "luogo=BT\n"_ba << u"Roma"_s
+                                       << u"luogo ambiguo 'BT': forse Andria, Barletta o Trani? Si usa Roma."_s;
+    QTest::newRow("nothing close") << "luogo=Qwxzqwxz\n"_ba << u"Roma"_s
+                                   << u"luogo sconosciuto 'Qwxzqwxz'. Si usa Roma."_s;
+    QTest::newRow("a control character stays on the line")
+        << "luogo=Qw\x1b[2Jxz\n"_ba << u"Roma"_s << u"luogo sconosciuto 'Qw?[2Jxz'. Si usa Roma."_s;
+}
+
+// The window is for the place both programs save, read as it is made. A
+// saved text that names no place leaves it on Rome and is told once, on the
+// error output with the file's path, never in a box.
+void TestMainForm::place()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, place);
+    QFETCH(QString, warning);
+
+    m_window.writeSettings(settings);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(PlaceSetting::path() + u": "_s + warning));
+    QTest::failOnWarning(QRegularExpression(u"."_s));
+    m_form = m_window.openMainForm();
+    QCOMPARE(m_form->place().name, place);
+    QVERIFY(m_window.errors().isEmpty());
+    m_window.writeSettings({});
+}
+
+// The place changes what the notes say, never what the window draws: on
+// Milan's patron's day the window for Milan is the window for Rome, pixel
+// for pixel.
+void TestMainForm::placeLeavesTheDrawingAlone()
+{
+    m_window.setNow(encodeDate(2026, 12, 7));
+    m_form = m_window.openMainForm();
+    const QImage rome = shownForm()->grab().toImage();
+    m_window.writeSettings("luogo=Milano\n");
+    m_form = m_window.openMainForm();
+    QCOMPARE(m_form->place().name, u"Milano"_s);
+    const QImage milan = shownForm()->grab().toImage();
+    QCOMPARE(milan, rome);
+    m_window.writeSettings({});
 }
 
 int main(int argc, char *argv[])

@@ -207,4 +207,27 @@ def main():
     keys("alt+c")
 
 
-run(main)
+# 7 December 2026 in Milan: the sun's instants as PyEphem 4.1.4 gives them
+# (tests/moon/sun_2026.tsv), at their nearest minute in Rome's zone.
+MILAN_NOTES = ("Festa locale a Milano: Sant'Ambrogio\n"
+               "Sole a Milano: sorge alle 07:49, tramonta alle 16:40, 8 h 51 min di luce")
+
+
+def milan():
+    """The program started on Milan's patron's day with Milan saved: the
+    day's cell, the selected one, is described by its notes there."""
+    app = application(APP_PID)
+    main_window = window(app, "Settimana Nr:")
+    grid = find(main_window, "table", "Calendario")
+    cell = find(grid, "table cell", "lunedì 7 dicembre 2026")
+    check("7 December is the selected cell", cell.getState().contains(pyatspi.STATE_SELECTED))
+    pump_until(lambda: cell.description == MILAN_NOTES)
+    check("7 December is described by Sant'Ambrogio and Milan's sun", cell.description == MILAN_NOTES,
+          cell.description)
+    other = find(grid, "table cell", "martedì 8 dicembre 2026")
+    check("the next day is described by its own notes",
+          other.description.startswith("Immacolata Concezione\nSole a Milano: sorge alle "), other.description)
+    keys("alt+c")
+
+
+run(milan if sys.argv[2:] == ["milan"] else main)

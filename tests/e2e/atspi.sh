@@ -7,14 +7,28 @@
 # the bus on first asking), the program in a private X server on 2 April
 # 2005 at 10:08:30 with its accessibility bridge always on, and a client
 # written with pyatspi that walks its tree, listens to its events and drives
-# it with xdotool (atspi.py).
+# it with xdotool (atspi.py). Then, in a session of its own, once more on
+# 7 December 2026 with Milan saved as the user's place, where its patron's
+# day is heard: under load, the accessibility bus at times refused a second
+# client in the same session ("Couldn't register with accessibility bus").
 if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
-    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+    env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" || exit
+    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" milan
 fi
 source "$(dirname "$0")/lib.sh"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 start_x
+if [ "${1:-}" = milan ]; then
+    save_place Milano
+    start_app "2026-12-07 10:08:30" frozen
+    main_window
+    /usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" milan || fail "the screen reader's checks in Milan"
+    wait_exit
+    check "the program in Milan ends with status 0" test "$EXIT_STATUS" = 0
+    check "the saved place draws no complaint" bash -c "! grep -q luogo '$FAIL_LOG'"
+    exit 0
+fi
 start_app "2005-04-02 10:08:30" frozen
 main_window
 # pyatspi is Debian's, whichever python3 comes first on the PATH.

@@ -10,6 +10,7 @@ source "$(dirname "$0")/lib.sh"
 
 # start_in <locale>: start_app's program in another locale.
 start_in() {
+    XDG_CONFIG_HOME=$CONFIG_HOME \
     LANG=$1.UTF-8 LC_ALL=$1.UTF-8 TZ=Europe/Rome FAKETIME="@2005-04-02 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1} \
         "$ORVENDA" >"$WORK/app.log" 2>&1 &

@@ -50,6 +50,17 @@ start_x() {
     start_xserver "$WORK" || fail "Xvfb did not start"
 }
 
+# The user's settings for the programs started here: an empty folder of the
+# test's own, so that the window is for Rome unless a test saves a place
+# (save_place) and a real orvenda.conf never reaches a test.
+CONFIG_HOME=$WORK/config
+
+# save_place <text>: the place the next start reads, as a user writes it.
+save_place() {
+    mkdir -p "$CONFIG_HOME/orvenda"
+    printf 'luogo=%s\n' "$1" >"$CONFIG_HOME/orvenda/orvenda.conf"
+}
+
 # start_app <YYYY-MM-DD hh:mm:ss> [frozen]: the program with the system clock
 # set to that moment, running on from there or, with "frozen", standing still
 # (timers keep their real pace), and an Italian locale.
@@ -57,6 +68,7 @@ start_x() {
 start_app() {
     local when="@$1"
     [ "${2:-}" = frozen ] && when=$1
+    XDG_CONFIG_HOME=$CONFIG_HOME \
     LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 TZ=Europe/Rome FAKETIME="$when" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1} \
         "$ORVENDA" >>"$WORK/app.log" 2>&1 &

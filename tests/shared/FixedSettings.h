@@ -9,13 +9,15 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
 // What the program reads from outside, fixed for a test or a benchmark: the
 // Italian locale, the system clock at a moment the caller chooses, the
-// update's pause recorded instead of waited for, and the error box replaced
-// by a list of its reports. Everything goes back as it was when it ends.
+// update's pause recorded instead of waited for, the error box replaced
+// by a list of its reports, and the user's settings ($XDG_CONFIG_HOME) in an
+// empty private folder, so that the windows are for Rome. Everything goes back as it was when it ends.
 class FixedSettings
 {
 public:
@@ -45,8 +47,18 @@ public:
     // Runs after each report is recorded; an empty hook does nothing.
     void setErrorHook(std::function<void(const QString &)> hook) { m_errorHook = std::move(hook); }
 
+    // The private $XDG_CONFIG_HOME, empty at first.
+    QString configHome() const { return m_config.path(); }
+    // Writes the programs' settings file there (orvenda/orvenda.conf) with
+    // the text given, "luogo=Milano\n" say, as a user would; an empty text
+    // removes it.
+    void writeSettings(const QByteArray &text);
+
 private:
     FixedClock m_clock;
+    QTemporaryDir m_config;
+    bool m_hadConfigHome;
+    QByteArray m_oldConfigHome;
     QLocale m_locale;
     QList<int> m_pauses;
     QStringList m_errors;
