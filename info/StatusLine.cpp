@@ -5,6 +5,7 @@
 
 #include "dates/DateForms.h"
 #include "day/DayFacts.h"
+#include "day/DayLines.h"
 #include "info/MonthSheet.h"
 #include "moon/MoonQuarters.h"
 
@@ -58,10 +59,10 @@ QString nextQuarterLine(TDateValue moment)
 
 } // namespace
 
-StatusLine StatusLine::at(TDateValue moment)
+StatusLine StatusLine::at(TDateValue moment, const Place &place)
 {
     const DateForms &forms = DateForms::current();
-    const DayFacts facts = DayFacts::of(moment);
+    const DayFacts facts = DayFacts::of(moment, place);
     const TDateValue day = facts.date;
 
     StatusLine line;
@@ -69,12 +70,15 @@ StatusLine StatusLine::at(TDateValue moment)
                             .arg(facts.parts.day)
                             .arg(forms.locale().monthName(facts.parts.month, QLocale::ShortFormat))
                             .arg(facts.week));
-    line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment));
+    line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment)) + u'\n'
+        + escaped(DayLines::sunLine(facts));
     // Easter Sunday is a Sunday, festive as such, and no law lists it.
     if (facts.easterSunday)
         line.cssClass = u"pasqua"_s;
     else if (!facts.holiday.isEmpty())
         line.cssClass = u"festa"_s;
+    else if (!facts.localHoliday.isEmpty())
+        line.cssClass = u"patrono"_s;
     // The same share as --json's "illuminated", so that the two agree.
     line.percentage = int(std::lround(facts.illuminated * 100));
     line.alt = facts.phaseName;   // a key for format-icons, not markup
