@@ -49,7 +49,8 @@ struct Option
 
 // Every option and its rules. The rules are checked in this order: an
 // answer given wins over everything after it; no option but an answer may
-// be given twice; two forms given are named in the table's order.
+// be given twice; two forms given are named in the table's order; a form
+// that takes a place of its own takes no --luogo.
 const std::array kOptions{
     //     name                letter  role            takes           run                   with                      todayOnly place         seesPlace
     Option{u"help"_s,          u"h"_s, Role::Answer,   Takes::Nothing, Forms::help,          {},                       false,    {},           false},
@@ -61,7 +62,7 @@ const std::array kOptions{
     Option{u"barra"_s,         {},     Role::Form,     Takes::Date,    Forms::barra,         {},                       false,    {},           true},
     Option{u"giorno"_s,        {},     Role::Form,     Takes::Date,    Forms::giorno,        {},                       false,    {},           true},
     Option{u"luoghi"_s,        {},     Role::Form,     Takes::Nothing, Forms::luoghi,        {},                       false,    {},           false},
-    Option{u"imposta-luogo"_s, {},     Role::Form,     Takes::Nothing, Forms::impostaLuogo,  {},                       false,    u"NOME"_s,    false},
+    Option{u"imposta-luogo"_s, {},     Role::Form,     Takes::Nothing, Forms::impostaLuogo,  {},                       false,    u"LUOGO"_s,   false},
     Option{u"segui"_s,         {},     Role::Modifier, Takes::Nothing, nullptr,              {u"barra"_s, u"json"_s},  true,     {},           false},
     Option{u"luogo"_s,         {},     Role::Modifier, Takes::Nothing, nullptr,              {},                       false,    u"LUOGO"_s,   false},
 };

@@ -152,6 +152,7 @@ std::optional<double> number(QByteArrayView text)
 QList<QByteArrayView> parts(QByteArrayView text, char separator)
 {
     QList<QByteArrayView> out;
+    out.reserve(text.count(separator) + 1);
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(separator); at >= 0; at = text.indexOf(separator, from)) {
         out.append(text.sliced(from, at - from));
