@@ -942,6 +942,12 @@ void TestOrvendaInfo::jsonDayFields_data()
     QTest::newRow("Rome, summer time ends") << u"RM"_s << u"2026-10-25"_s
         << QJsonObject{{u"clockChange"_s, QJsonObject{{u"at"_s, u"2026-10-25T02:00:00+01:00"_s},
                                                       {u"offsetBefore"_s, u"+02:00"_s}, {u"offsetAfter"_s, u"+01:00"_s}}}};
+    // Rome's mean time, +00:49:56, ends at midnight of 1 November 1893
+    // (IANA's tz database); instants of that offset go in UTC, which ISO
+    // 8601's minutes can hold.
+    QTest::newRow("Rome leaves its mean time") << u"Roma"_s << u"1893-10-31"_s
+        << QJsonObject{{u"clockChange"_s, QJsonObject{{u"at"_s, u"1893-11-01T00:00:00+01:00"_s},
+                                                      {u"offsetBefore"_s, u"+00:49:56"_s}, {u"offsetAfter"_s, u"+01:00"_s}}}};
     QTest::newRow("Bolzano, Whit Monday") << u"Bolzano"_s << u"2026-05-25"_s
         << QJsonObject{{u"localHoliday"_s, u"Lunedì di Pentecoste"_s}, {u"holiday"_s, null}, {u"feast"_s, null}};
     QTest::newRow("Rome, Whit Monday is a day like any") << u"Roma"_s << u"2026-05-25"_s
@@ -979,7 +985,9 @@ void TestOrvendaInfo::jsonDayFields()
     if (sun[u"rise"_s].isString() && sun[u"set"_s].isString()) {
         const QDateTime rise = QDateTime::fromString(sun[u"rise"_s].toString(), Qt::ISODate);
         const QDateTime set = QDateTime::fromString(sun[u"set"_s].toString(), Qt::ISODate);
-        QVERIFY(sun[u"rise"_s].toString().endsWith(u":00+01:00"_s) || sun[u"rise"_s].toString().endsWith(u":00+02:00"_s));
+        static const QRegularExpression minute(u"^[0-9-]{10}T[0-9]{2}:[0-9]{2}:00(\\+0[12]:00|Z)$"_s);
+        QVERIFY2(minute.match(sun[u"rise"_s].toString()).hasMatch(), qPrintable(sun[u"rise"_s].toString()));
+        QVERIFY2(minute.match(sun[u"set"_s].toString()).hasMatch(), qPrintable(sun[u"set"_s].toString()));
         QCOMPARE(rise.toTimeZone(QTimeZone("Europe/Rome")).date(), QDate::fromString(date, Qt::ISODate));
         QVERIFY(std::abs(rise.secsTo(set) / 60 - daylight) <= 1);
     }
