@@ -92,29 +92,39 @@ QString quoted(const QString &argument)
     return u'\'' + oneLine(argument) + u'\'';
 }
 
-// The place a command line names: the form's own value (--imposta-luogo),
-// --luogo's, or the saved one for a form that shows days at it (PlaceSetting,
-// Rome without one); the default place for any other form. Otherwise what is
-// wrong, for the error line.
+// The error of a place option given without a place.
+QString wantsPlace(const QString &name)
+{
+    return u"--%1 vuole un luogo: un nome, una sigla o LAT,LON (vedi orvenda-info --help)"_s.arg(name);
+}
+
+// The saved place (PlaceSetting), Rome without one; otherwise, for the
+// error line, what names no place and in which file.
+std::variant<Place, QString> savedPlace()
+{
+    const std::variant<Place, QString> saved = PlaceSetting::load();
+    if (const QString *text = std::get_if<QString>(&saved)) {
+        const QString file = oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
+        return PlaceSetting::unknownPlace(*text, quoted(*text) + u" in "_s + file);
+    }
+    return saved;
+}
+
+// The place a command line names: the form's own value (--imposta-luogo)
+// or --luogo's; without either, the saved one for a form that shows days
+// and Rome for any other. Otherwise what is wrong, for the error line.
 std::variant<Place, QString> readPlace(const QCommandLineParser &parser, const Option &form, const Option &luogo)
 {
+    const bool own = !form.place.isEmpty();
     const bool given = parser.isSet(luogo.name);
-    if (!form.place.isEmpty() && given)
+    if (own && given)
         return u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(form.name, luogo.name);
-    const Option &named = form.place.isEmpty() ? luogo : form;
-    if (form.place.isEmpty() && !given) {
-        if (!form.seesPlace)
-            return DefaultPlace();
-        const std::variant<Place, QString> saved = PlaceSetting::load();
-        if (const QString *text = std::get_if<QString>(&saved)) {
-            const QString file = oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
-            return PlaceSetting::unknownPlace(*text, quoted(*text) + u" in "_s + file);
-        }
-        return std::get<Place>(saved);
-    }
+    if (!own && !given)
+        return form.seesPlace ? savedPlace() : std::variant<Place, QString>(DefaultPlace());
+    const Option &named = own ? form : luogo;
     const QString text = parser.value(named.name);
     if (text.trimmed().isEmpty())
-        return u"--%1 vuole un luogo: un nome, una sigla o LAT,LON (vedi orvenda-info --help)"_s.arg(named.name);
+        return wantsPlace(named.name);
     if (const std::optional<Place> place = FindPlace(text))
         return *place;
     return PlaceSetting::unknownPlace(text, quoted(text));
@@ -254,7 +264,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
         // value, whatever it is: only the last word can miss one.
         for (const Option &option : kOptions) {
             if (!option.place.isEmpty() && arguments.size() > 1 && arguments.last() == u"--"_s + option.name)
-                return fail(u"--%1 vuole un luogo: un nome, una sigla o LAT,LON (vedi orvenda-info --help)"_s.arg(option.name));
+                return fail(wantsPlace(option.name));
         }
         // The one other failure: a value given to an option that takes none.
         return fail(u"le opzioni non prendono valori (vedi orvenda-info --help)"_s);
