@@ -154,6 +154,7 @@ private slots:
     void placeNames();
     void savedPlace();
     void badSavedPlace();
+    void placeNotSaved();
     void jsonDayFields_data();
     void jsonDayFields();
     void barPlace_data();
@@ -913,6 +914,21 @@ void TestOrvendaInfo::badSavedPlace()
     }
     QCOMPARE(runInfo({u"--imposta-luogo"_s, u"Milano"_s}, u"it_IT"_s, environment).status, 0);
     QCOMPARE(runInfo({u"--json"_s}, u"it_IT"_s, environment).status, 0);
+}
+
+// A configuration home that is a file: the place cannot be saved, which
+// is no bad argument (status 1), said in one line.
+void TestOrvendaInfo::placeNotSaved()
+{
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QFile file(home.filePath(u"config"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Outcome run = runInfo({u"--imposta-luogo"_s, u"MI"_s}, u"it_IT"_s, {u"XDG_CONFIG_HOME="_s + file.fileName()});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"orvenda-info: impossibile scrivere %1/orvenda/orvenda.conf\n"_s.arg(file.fileName()));
 }
 
 void TestOrvendaInfo::jsonDayFields_data()
