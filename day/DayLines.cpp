@@ -3,7 +3,11 @@
 
 #include "day/DayLines.h"
 
+#include "rules/ClockChanges.h"
+
 #include <QStringList>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +58,45 @@ QString sunLine(const DayFacts &facts)
     if (sun.kind != Sun::Kind::AlwaysDown)
         parts << daylight(sun.daylightMinutes) + u" di luce"_s;
     return u"Sole a %1: %2"_s.arg(facts.place.name, parts.join(u", "_s));
+}
+
+QString dayNumberLine(const DayFacts &facts)
+{
+    const QString number = u"Giorno %1 dell'anno"_s.arg(facts.dayOfYear);
+    if (facts.daysLeft == 0)
+        return number + u", l'ultimo"_s;
+    return number + (facts.daysLeft == 1 ? u", ne resta 1"_s : u", ne restano %1"_s.arg(facts.daysLeft));
+}
+
+QString phaseLine(const DayFacts &facts)
+{
+    return u"Fase lunare: %1, illuminata al %2%"_s.arg(facts.phaseName).arg(std::lround(facts.illuminated * 100));
+}
+
+QStringList almanacNotes(const DayFacts &facts, const QLocale &locale)
+{
+    QStringList lines;
+    if (!facts.localHoliday.isEmpty())
+        lines << u"Festa locale a %1: %2"_s.arg(facts.place.name, facts.localHoliday);
+    if (!facts.feast.isEmpty())
+        lines << u"Festa mobile: "_s + facts.feast;
+    if (facts.season)
+        lines << seasonLine(*facts.season, facts.zone, locale);
+    if (facts.clockChange)
+        lines << ClockChangeText(*facts.clockChange, locale);
+    return lines;
+}
+
+QStringList notes(const DayFacts &facts, const QLocale &locale)
+{
+    QStringList lines;
+    for (const MoonQuarters::Quarter &quarter : facts.quarters)
+        lines << quarterLine(quarter, facts.zone, locale);
+    if (!facts.holiday.isEmpty())
+        lines << u"Festa nazionale: "_s + facts.holiday;
+    if (facts.easterSunday)
+        lines << u"S.Pasqua"_s;
+    return lines + almanacNotes(facts, locale);
 }
 
 } // namespace DayLines

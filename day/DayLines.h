@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 // The almanac's lines for a day, in Italian as every text of the program,
@@ -38,5 +39,26 @@ QString daylight(int minutes);
 // mai"; on a day with a rise or a set alone, the missing one is said as
 // "non tramonta" or "non sorge". Never a time the day does not have.
 QString sunLine(const DayFacts &facts);
+
+// "Giorno 341 dell'anno, ne restano 24"; "..., ne resta 1"; "Giorno 365
+// dell'anno, l'ultimo".
+QString dayNumberLine(const DayFacts &facts);
+
+// "Fase lunare: Gibbosa crescente, illuminata al 45%": the window's moon at
+// midnight, its lit share in whole percent as the status bar gives it.
+QString phaseLine(const DayFacts &facts);
+
+// What the place and the year's calendar add to a day, each line only when
+// the day has it, in this order: "Festa locale a Milano: Sant'Ambrogio" (the
+// patron's feast, or Bolzano's Whit Monday), "Festa mobile: Pentecoste", the
+// season (seasonLine) and the change of clocks (ClockChangeText). The
+// window's notes (DayNotes) and notes() below share them.
+QStringList almanacNotes(const DayFacts &facts, const QLocale &locale);
+
+// What sets the day apart, each line only when the day has it, in this
+// order: the quarters of the moon that day (quarterLine), "Festa nazionale:
+// Natale", "S.Pasqua" on Easter Sunday, then almanacNotes(). Empty on a
+// plain day.
+QStringList notes(const DayFacts &facts, const QLocale &locale);
 
 } // namespace DayLines

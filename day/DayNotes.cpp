@@ -14,14 +14,7 @@ QStringList lines(const DayFacts &facts, const QLocale &locale)
     QStringList notes;
     if (!facts.holiday.isEmpty())
         notes << facts.holiday;
-    if (!facts.localHoliday.isEmpty())
-        notes << u"Festa locale a %1: %2"_s.arg(facts.place.name, facts.localHoliday);
-    if (!facts.feast.isEmpty())
-        notes << u"Festa mobile: "_s + facts.feast;
-    if (facts.season)
-        notes << DayLines::seasonLine(*facts.season, facts.zone, locale);
-    if (facts.clockChange)
-        notes << ClockChangeText(*facts.clockChange, locale);
+    notes << DayLines::almanacNotes(facts, locale);
     notes << DayLines::sunLine(facts);
     return notes;
 }

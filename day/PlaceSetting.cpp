@@ -4,6 +4,7 @@
 #include "day/PlaceSetting.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -61,6 +62,10 @@ QString unknownPlace(const QString &text, const QString &quoted)
     const QStringList closest = ClosestPlaces(text);
     const bool ambiguous = closest.size() > 1 && !FindPlace(text) && text.trimmed().size() == 2;
     QString line = (ambiguous ? u"luogo ambiguo %1"_s : u"luogo sconosciuto %1"_s).arg(quoted);
+    // Two numbers FindPlace did not take are coordinates off the globe.
+    static const QRegularExpression numbers(u"^\\s*[+-]?\\d+(?:\\.\\d+)?\\s*,\\s*[+-]?\\d+(?:\\.\\d+)?\\s*$"_s);
+    if (numbers.match(text).hasMatch())
+        return line + u": la latitudine va da -90 a 90, la longitudine da -180 a 180"_s;
     if (!closest.isEmpty())
         line += u": forse "_s + alternatives(closest) + u'?';
     return line;

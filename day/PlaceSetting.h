@@ -30,8 +30,9 @@ QString save(const Place &place);
 
 // "luogo sconosciuto 'Milan': forse Milano?" for a text that names no
 // place, or "luogo ambiguo 'BT': Andria, Barletta o Trani?" for a
-// province code of several capoluoghi; quoted is the text as the error
-// line shows it.
+// province code of several capoluoghi, or "luogo sconosciuto '91,0': la
+// latitudine va da -90 a 90, ..." for coordinates off the globe; quoted is
+// the text as the error line shows it.
 QString unknownPlace(const QString &text, const QString &quoted);
 
 } // namespace PlaceSetting

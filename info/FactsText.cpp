@@ -3,11 +3,14 @@
 
 #include "info/FactsText.h"
 
+#include "dates/DateForms.h"
+#include "day/DayLines.h"
 #include "day/DisplayTexts.h"
 
 #include <QJsonValue>
 
 #include <charconv>
+#include <cstdlib>
 #include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,18 +32,86 @@ QString isoDate(const DateParts &d)
     return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
-QJsonValue nextQuarter(const DayFacts &facts)
+QJsonValue orNull(const QString &text)
 {
-    if (!facts.nextQuarter)
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+// An instant at the minute the texts show it, in ISO 8601 with the zone's
+// offset; null for an invalid one.
+QJsonValue isoInstant(const QDateTime &instant, const QTimeZone &zone)
+{
+    if (!instant.isValid())
         return QJsonValue::Null;
-    const QDateTime at = MoonQuarters::shown(facts.nextQuarter->at).toTimeZone(facts.zone);
+    const QDateTime at = MoonQuarters::shown(instant).toTimeZone(zone);
     // ISO 8601 writes an offset in whole minutes and Qt cuts a finer one
     // short, naming another instant; a zone's local mean time (Rome's
     // +00:49:56 before 1866) is such an offset, so that instant goes in UTC.
     const QDateTime written = at.offsetFromUtc() % 60 == 0 ? at : at.toUTC();
+    return written.toString(Qt::ISODate);
+}
+
+// "+01:00", "-03:30"; "+00:49:56" for an offset with seconds, as ISO 8601
+// writes them.
+QString isoOffset(int seconds)
+{
+    const int size = std::abs(seconds);
+    QString text = QString::asprintf("%c%02d:%02d", seconds < 0 ? '-' : '+', size / 3600, size / 60 % 60);
+    if (size % 60 != 0)
+        text += QString::asprintf(":%02d", size % 60);
+    return text;
+}
+
+template<typename Event>
+QJsonValue named(const std::optional<Event> &event, const QString &name, const QTimeZone &zone)
+{
+    if (!event)
+        return QJsonValue::Null;
+    return QJsonObject{{u"name"_s, name}, {u"at"_s, isoInstant(event->at, zone)}};
+}
+
+QJsonValue nextQuarter(const DayFacts &facts)
+{
+    return named(facts.nextQuarter, facts.nextQuarter ? MoonQuarters::name(facts.nextQuarter->kind) : QString(),
+                 facts.zone);
+}
+
+QJsonValue nextSeason(const DayFacts &facts)
+{
+    return named(facts.nextSeason, facts.nextSeason ? Seasons::name(facts.nextSeason->kind) : QString(), facts.zone);
+}
+
+QJsonValue clockChange(const DayFacts &facts)
+{
+    if (!facts.clockChange)
+        return QJsonValue::Null;
+    // The change's own instant, to the second: it falls on a whole minute
+    // anyway, where the zone's data does not go back to local mean time.
+    const QDateTime at = facts.clockChange->at.toTimeZone(facts.zone);
     return QJsonObject{
-        {u"name"_s, MoonQuarters::name(facts.nextQuarter->kind)},
-        {u"at"_s, written.toString(Qt::ISODate)},
+        {u"at"_s, (at.offsetFromUtc() % 60 == 0 ? at : at.toUTC()).toString(Qt::ISODate)},
+        {u"offsetBefore"_s, isoOffset(facts.clockChange->offsetBefore)},
+        {u"offsetAfter"_s, isoOffset(facts.clockChange->offsetAfter)},
+    };
+}
+
+QJsonObject sun(const DayFacts &facts)
+{
+    return {
+        {u"rise"_s, isoInstant(facts.sun.rise, facts.zone)},
+        {u"set"_s, isoInstant(facts.sun.set, facts.zone)},
+        {u"daylight"_s, facts.sun.daylightMinutes},
+    };
+}
+
+QJsonObject computus(const Computus &c)
+{
+    return {
+        {u"goldenNumber"_s, c.goldenNumber},
+        {u"epact"_s, c.epact},
+        {u"dominicalLetters"_s, c.dominicalLetters},
+        {u"solarCycle"_s, c.solarCycle},
+        {u"indiction"_s, c.indiction},
     };
 }
 
@@ -75,9 +146,32 @@ QJsonObject json(const DayFacts &facts)
         {u"phase"_s, fixed12(facts.phase).toDouble()},
         {u"phaseName"_s, facts.phaseName},
         {u"illuminated"_s, facts.illuminated},
-        {u"holiday"_s, facts.holiday.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(facts.holiday)},
+        {u"holiday"_s, orNull(facts.holiday)},
         {u"nextQuarter"_s, nextQuarter(facts)},
+        {u"dayOfYear"_s, facts.dayOfYear},
+        {u"daysLeft"_s, facts.daysLeft},
+        {u"place"_s,
+         QJsonObject{{u"name"_s, facts.place.name},
+                     {u"lat"_s, facts.place.latitude},
+                     {u"lon"_s, facts.place.longitude}}},
+        {u"sun"_s, sun(facts)},
+        {u"localHoliday"_s, orNull(facts.localHoliday)},
+        {u"feast"_s, orNull(facts.feast)},
+        {u"nextSeason"_s, nextSeason(facts)},
+        {u"clockChange"_s, clockChange(facts)},
+        {u"computus"_s, computus(facts.computus)},
     };
+}
+
+QStringList almanac(const DayFacts &facts)
+{
+    QStringList lines{
+        facts.longDate,
+        DayLines::dayNumberLine(facts),
+        DayLines::sunLine(facts),
+        DayLines::phaseLine(facts),
+    };
+    return lines + DayLines::notes(facts, DateForms::current().locale());
 }
 
 } // namespace FactsText

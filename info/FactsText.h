@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
-// A day's facts written down for `orvenda-info`: the report's lines and the
-// JSON object of --json.
+// A day's facts written down for `orvenda-info`: the report's lines, the
+// almanac of --giorno and the JSON object of --json.
 namespace FactsText {
 
 // The six lines of the report, in the window's order: the caption, the long
@@ -19,9 +19,22 @@ QStringList report(const DayFacts &facts);
 
 // The facts as --json writes them: "date" and "easter" as YYYY-MM-DD,
 // "caption", "longDate", "week", "leap", "phase" (the number the report
-// prints), "phaseName", "illuminated", "holiday" (null on no holiday) and
+// prints), "phaseName", "illuminated", "holiday" (null on no holiday),
 // "nextQuarter" {"name", "at"}, "at" in ISO 8601 to the minute shown, in the
-// facts' zone with its offset from UTC; null when there is none.
+// facts' zone with its offset from UTC; null when there is none;
+// "dayOfYear", "daysLeft"; "place" {"name", "lat", "lon"}; "sun" {"rise",
+// "set", "daylight"}: the instants as "at" is written, or null when the day
+// has none, and the minutes of daylight; "localHoliday" and "feast", a name
+// or null; "nextSeason" {"name", "at"} as "nextQuarter"; "clockChange" null,
+// or on the day of a change {"at", "offsetBefore", "offsetAfter"}, the
+// offsets as ISO 8601 writes them ("+01:00"); "computus" {"goldenNumber",
+// "epact", "dominicalLetters", "solarCycle", "indiction"}.
 QJsonObject json(const DayFacts &facts);
+
+// The almanac of --giorno, in the forms of DateForms::current(): the long
+// date, the day's number (DayLines::dayNumberLine), the sun at the place
+// (DayLines::sunLine), the moon's phase (DayLines::phaseLine) and the day's
+// notes (DayLines::notes).
+QStringList almanac(const DayFacts &facts);
 
 } // namespace FactsText

@@ -4,13 +4,18 @@
 #include "info/Forms.h"
 
 #include "dates/DateForms.h"
+#include "day/DayFacts.h"
+#include "day/PlaceSetting.h"
+#include "info/FactsText.h"
 #include "info/Follow.h"
 #include "info/HelpText.h"
 #include "info/ICalendar.h"
+#include "info/PlaceList.h"
 #include "info/StatusLine.h"
 #include "info/YearSheet.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -32,12 +37,12 @@ int write(QTextStream &out, const QStringList &lines)
 
 enum class Line : std::uint8_t { Facts, Bar };
 
-// The line of --barra for a local moment, or of --json for its day, with its
-// line end.
-QByteArray jsonLine(Line kind, TDateValue moment)
+// The line of --barra for a local moment, or of --json for its day, seen
+// from a place, with its line end.
+QByteArray jsonLine(Line kind, TDateValue moment, const Place &place)
 {
-    const QJsonObject line = kind == Line::Bar ? StatusLine::at(moment).json()
-                                               : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)));
+    const QJsonObject line = kind == Line::Bar ? StatusLine::at(moment, place).json()
+                                               : InfoCommand::facts(static_cast<TDateValue>(wholeDays(moment)), place);
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -45,11 +50,12 @@ int writeLine(const Forms::Request &request, Line kind)
 {
     if (request.follow) {
         // The loop writes to the descriptor itself, to see its reader go away.
-        return Follow([kind](TDateValue now) { return jsonLine(kind, now); }).run(STDOUT_FILENO);
+        return Follow([kind, place = request.place](TDateValue now) { return jsonLine(kind, now, place); })
+            .run(STDOUT_FILENO);
     }
     // Without a date, the bar's next quarter counts from this moment.
     const TDateValue moment = request.dated ? std::get<TDateValue>(request.argument) : request.now;
-    request.out << QString::fromUtf8(jsonLine(kind, moment));
+    request.out << QString::fromUtf8(jsonLine(kind, moment, request.place));
     request.out.flush();
     return 0;
 }
@@ -108,6 +114,27 @@ int ics(const Request &request)
 int barra(const Request &request)
 {
     return writeLine(request, Line::Bar);
+}
+
+int giorno(const Request &request)
+{
+    return write(request.out, FactsText::almanac(DayFacts::of(std::get<TDateValue>(request.argument), request.place)));
+}
+
+int luoghi(const Request &request)
+{
+    return write(request.out, PlaceList::lines());
+}
+
+int impostaLuogo(const Request &request)
+{
+    const QString path = QDir::toNativeSeparators(PlaceSetting::path());
+    if (const QString why = PlaceSetting::save(request.place); !why.isEmpty()) {
+        request.err << InfoCommand::kProgram << u": "_s << why << u'\n';
+        request.err.flush();
+        return 1;
+    }
+    return write(request.out, {u"Luogo salvato in %1: %2"_s.arg(path, request.place.name)});
 }
 
 } // namespace Forms

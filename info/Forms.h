@@ -15,24 +15,26 @@ class QTextStream;
 // What `orvenda-info` writes, one function per form, named after its option
 // (report: no option given). The command line has been read and checked
 // against the table of options (InfoCommand::run) before a form runs, so a
-// form only writes to the request's out and returns the exit status.
+// form only writes to the request's out and returns the exit status (to err
+// only what fails outside the command line, a file not written).
 namespace Forms {
 
-// The argument a form reads after the options: a date (--json, --barra, the
-// report), a month (--mese), a year (--anno), a span of years (--ics), or
-// none.
+// The argument a form reads after the options: a date (--json, --barra,
+// --giorno, the report), a month (--mese), a year (--anno), a span of years
+// (--ics), or none.
 using Argument = std::variant<std::monostate, TDateValue, InfoCommand::Month, int, InfoCommand::Years>;
 
 struct Request
 {
     QTextStream &out;
+    QTextStream &err;             // for a failure after the command line was read
     MonthSheet::TodayMark mark;   // how --mese sets today apart
     TDateValue now = 0;           // the local moment the command started
     TDateValue today = 0;         // its whole day
     Argument argument;            // as the form's option takes it; today's when none was given
     bool dated = false;           // whether the command line gave the argument
     bool follow = false;          // --segui: keep writing today's line
-    Place place = DefaultPlace(); // where the day is seen from: its sun and its patron
+    Place place = DefaultPlace(); // where the day is seen from (--luogo, or the saved place); --imposta-luogo's place
 };
 
 using Run = int (*)(const Request &request);
@@ -57,5 +59,12 @@ int ics(const Request &request);
 // --barra [DATA]: the status bar's line for the date, or for this moment
 // without one; with --segui, today's from now on.
 int barra(const Request &request);
+// --giorno [DATA]: the day's almanac at the place.
+int giorno(const Request &request);
+// --luoghi: the known places, their codes and their patrons' days.
+int luoghi(const Request &request);
+// --imposta-luogo NOME: saves the place for the window and the companion,
+// and says so; status 1 when the file cannot be written.
+int impostaLuogo(const Request &request);
 
 } // namespace Forms

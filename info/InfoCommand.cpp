@@ -5,13 +5,16 @@
 
 #include "dates/SystemClock.h"
 #include "day/DayFacts.h"
+#include "day/PlaceSetting.h"
 #include "info/FactsText.h"
 #include "info/Forms.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -38,37 +41,93 @@ struct Option
     Role role = Role::Form;
     Takes takes = Takes::Nothing;   // a form's argument
     Forms::Run run = nullptr;       // an answer's or a form's function
-    QStringList with;               // a modifier's forms, in the order its error names them
+    QStringList with;               // a modifier's forms, in the order its error names them; empty for any
     bool todayOnly = false;         // a modifier with which the form takes no argument
+    QString place;                  // the value a place option takes, as the help names it; empty for none
+    bool seesPlace = false;         // a form that shows days at the place (--luogo's, or the saved one)
 };
 
 // Every option and its rules. The rules are checked in this order: an
 // answer given wins over everything after it; no option but an answer may
-// be given twice; two forms given are named in the table's order.
+// be given twice; two forms given are named in the table's order; a form
+// that takes a place of its own takes no --luogo.
 const std::array kOptions{
-    //     name          letter  role            takes           run             with                          todayOnly
-    Option{u"help"_s,    u"h"_s, Role::Answer,   Takes::Nothing, Forms::help,    {},                           false},
-    Option{u"version"_s, u"v"_s, Role::Answer,   Takes::Nothing, Forms::version, {},                           false},
-    Option{u"mese"_s,    {},     Role::Form,     Takes::Month,   Forms::mese,    {},                           false},
-    Option{u"anno"_s,    {},     Role::Form,     Takes::Year,    Forms::anno,    {},                           false},
-    Option{u"json"_s,    {},     Role::Form,     Takes::Date,    Forms::json,    {},                           false},
-    Option{u"ics"_s,     {},     Role::Form,     Takes::Years,   Forms::ics,     {},                           false},
-    Option{u"barra"_s,   {},     Role::Form,     Takes::Date,    Forms::barra,   {},                           false},
-    Option{u"segui"_s,   {},     Role::Modifier, Takes::Nothing, nullptr,        {u"barra"_s, u"json"_s},      true},
+    //     name                letter  role            takes           run                   with                      todayOnly place         seesPlace
+    Option{u"help"_s,          u"h"_s, Role::Answer,   Takes::Nothing, Forms::help,          {},                       false,    {},           false},
+    Option{u"version"_s,       u"v"_s, Role::Answer,   Takes::Nothing, Forms::version,       {},                       false,    {},           false},
+    Option{u"mese"_s,          {},     Role::Form,     Takes::Month,   Forms::mese,          {},                       false,    {},           true},
+    Option{u"anno"_s,          {},     Role::Form,     Takes::Year,    Forms::anno,          {},                       false,    {},           true},
+    Option{u"json"_s,          {},     Role::Form,     Takes::Date,    Forms::json,          {},                       false,    {},           true},
+    Option{u"ics"_s,           {},     Role::Form,     Takes::Years,   Forms::ics,           {},                       false,    {},           true},
+    Option{u"barra"_s,         {},     Role::Form,     Takes::Date,    Forms::barra,         {},                       false,    {},           true},
+    Option{u"giorno"_s,        {},     Role::Form,     Takes::Date,    Forms::giorno,        {},                       false,    {},           true},
+    Option{u"luoghi"_s,        {},     Role::Form,     Takes::Nothing, Forms::luoghi,        {},                       false,    {},           false},
+    Option{u"imposta-luogo"_s, {},     Role::Form,     Takes::Nothing, Forms::impostaLuogo,  {},                       false,    u"LUOGO"_s,   false},
+    Option{u"segui"_s,         {},     Role::Modifier, Takes::Nothing, nullptr,              {u"barra"_s, u"json"_s},  true,     {},           false},
+    Option{u"luogo"_s,         {},     Role::Modifier, Takes::Nothing, nullptr,              {},                       false,    u"LUOGO"_s,   false},
 };
 
+// The option of that name in the table.
+const Option &option(const QString &name)
+{
+    return *std::find_if(kOptions.begin(), kOptions.end(), [&name](const Option &o) { return o.name == name; });
+}
+
 // The form when none is given: the report of a date.
-const Option kReport{{}, {}, Role::Form, Takes::Date, Forms::report, {}, false};
+const Option kReport{{}, {}, Role::Form, Takes::Date, Forms::report, {}, false, {}, true};
 
 // An argument echoed in an error stays on the error's one line.
-QString quoted(const QString &argument)
+QString oneLine(const QString &argument)
 {
     QString shown;
     for (const QChar c : argument)
         shown += c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
             ? u'?'
             : c;
-    return u'\'' + shown + u'\'';
+    return shown;
+}
+
+QString quoted(const QString &argument)
+{
+    return u'\'' + oneLine(argument) + u'\'';
+}
+
+// The error of a place option given without a place.
+QString wantsPlace(const QString &name)
+{
+    return u"--%1 vuole un luogo: un nome, una sigla o LAT,LON (vedi orvenda-info --help)"_s.arg(name);
+}
+
+// The saved place (PlaceSetting), Rome without one; otherwise, for the
+// error line, what names no place and in which file.
+std::variant<Place, QString> savedPlace()
+{
+    const std::variant<Place, QString> saved = PlaceSetting::load();
+    if (const QString *text = std::get_if<QString>(&saved)) {
+        const QString file = oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
+        return PlaceSetting::unknownPlace(*text, quoted(*text) + u" in "_s + file);
+    }
+    return saved;
+}
+
+// The place a command line names: the form's own value (--imposta-luogo)
+// or --luogo's; without either, the saved one for a form that shows days
+// and Rome for any other. Otherwise what is wrong, for the error line.
+std::variant<Place, QString> readPlace(const QCommandLineParser &parser, const Option &form, const Option &luogo)
+{
+    const bool own = !form.place.isEmpty();
+    const bool given = parser.isSet(luogo.name);
+    if (own && given)
+        return u"--%1 e --%2 non vanno insieme (vedi orvenda-info --help)"_s.arg(form.name, luogo.name);
+    if (!own && !given)
+        return form.seesPlace ? savedPlace() : std::variant<Place, QString>(DefaultPlace());
+    const Option &named = own ? form : luogo;
+    const QString text = parser.value(named.name);
+    if (text.trimmed().isEmpty())
+        return wantsPlace(named.name);
+    if (const std::optional<Place> place = FindPlace(text))
+        return *place;
+    return PlaceSetting::unknownPlace(text, quoted(text));
 }
 
 enum class Precision : std::uint8_t { Day, Month };
@@ -207,9 +266,9 @@ QStringList report(TDateValue date)
     return FactsText::report(DayFacts::of(date));
 }
 
-QJsonObject facts(TDateValue date)
+QJsonObject facts(TDateValue date, const Place &place)
 {
-    return FactsText::json(DayFacts::of(date));
+    return FactsText::json(DayFacts::of(date, place));
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthSheet::TodayMark mark)
@@ -222,8 +281,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
 
     QCommandLineParser parser;
     for (const Option &option : kOptions) {
-        parser.addOption(QCommandLineOption(option.letter.isEmpty() ? QStringList{option.name}
-                                                                    : QStringList{option.letter, option.name}));
+        const QStringList names = option.letter.isEmpty() ? QStringList{option.name} : QStringList{option.letter, option.name};
+        parser.addOption(option.place.isEmpty() ? QCommandLineOption(names) : QCommandLineOption(names, {}, option.place));
     }
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -232,12 +291,18 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
             const QString typed = (name.size() == 1 ? u"-"_s : u"--"_s) + name;
             return fail(u"opzione sconosciuta %1 (vedi orvenda-info --help)"_s.arg(quoted(typed)));
         }
+        // The parser takes the word after an option with a value as its
+        // value, whatever it is: only the last word can miss one.
+        for (const Option &option : kOptions) {
+            if (!option.place.isEmpty() && arguments.size() > 1 && arguments.last() == u"--"_s + option.name)
+                return fail(wantsPlace(option.name));
+        }
         // The one other failure: a value given to an option that takes none.
         return fail(u"le opzioni non prendono valori (vedi orvenda-info --help)"_s);
     }
 
     const TDateValue now = SystemClock::now();
-    Forms::Request request{out, mark, now, static_cast<TDateValue>(wholeDays(now)), {}, false, false};
+    Forms::Request request{out, err, mark, now, static_cast<TDateValue>(wholeDays(now)), {}, false, false};
     for (const Option &option : kOptions) {
         if (option.role == Role::Answer && parser.isSet(option.name))
             return option.run(request);
@@ -272,6 +337,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
     if (const QString *why = std::get_if<QString>(&read))
         return fail(*why);
     request.argument = std::get<Forms::Argument>(read);
+    const std::variant<Place, QString> place = readPlace(parser, form, option(u"luogo"_s));
+    if (const QString *why = std::get_if<QString>(&place))
+        return fail(*why);
+    request.place = std::get<Place>(place);
     request.dated = !given.isEmpty();
     request.follow = parser.isSet(u"segui"_s);
     return form.run(request);

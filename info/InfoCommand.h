@@ -5,6 +5,7 @@
 
 #include "dates/DateValue.h"
 #include "info/MonthSheet.h"
+#include "rules/Places.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -24,6 +25,10 @@ class QTextStream;
 //     orvenda-info --ics [YEAR | FIRST-LAST]
 //     orvenda-info --barra [DATE]
 //     orvenda-info --barra --segui | --json --segui
+//     orvenda-info --giorno [DATE]
+//     orvenda-info --luoghi
+//     orvenda-info --imposta-luogo NAME
+//     any form but the last two with --luogo NAME|LAT,LON
 //
 // The first prints, one per line, what the window shows after its grid has
 // moved to DATE: the caption, the long date of Panel1, the Easter line of
@@ -32,7 +37,11 @@ class QTextStream;
 // month as a sheet (MonthSheet); --anno the year (YearSheet); --json the
 // facts of DATE as one JSON object on one line; --ics the year as an
 // iCalendar object (ICalendar), or a span of years as one; --barra the line of a status bar
-// (StatusLine). One of the five at a time, each once. --segui keeps writing
+// (StatusLine); --giorno the day's almanac at the place (FactsText); --luoghi
+// the known places; --imposta-luogo saves a place (PlaceSetting). The place
+// the days are seen from is --luogo's, or the saved one, or Rome; a saved
+// value that names no place is a bad argument too. One form at a time,
+// each once. --segui keeps writing
 // today's --barra or --json line as the day changes (Follow). Status 0. The
 // options and their rules are one table, read by run(); each form is a
 // function of Forms named after its option.
@@ -97,7 +106,10 @@ QStringList report(TDateValue date);
 // the date's local midnight (the system time zone, which follows TZ), "at"
 // in ISO 8601 to the minute shown, with its offset from UTC; null when that
 // quarter falls in the year 10000.
-QJsonObject facts(TDateValue date);
+// With the place the day is seen from, "dayOfYear", "daysLeft", "place",
+// "sun", "localHoliday", "feast", "nextSeason", "clockChange" and
+// "computus" as FactsText::json writes them.
+QJsonObject facts(TDateValue date, const Place &place = DefaultPlace());
 
 // The whole command: arguments as main() got them, the program's name first;
 // mark says how --mese sets today apart. Returns the exit status. --segui

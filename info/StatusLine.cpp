@@ -5,6 +5,7 @@
 
 #include "dates/DateForms.h"
 #include "day/DayFacts.h"
+#include "day/DayLines.h"
 #include "info/MonthSheet.h"
 #include "moon/MoonQuarters.h"
 
@@ -27,12 +28,13 @@ QString escaped(const QString &text)
 // The sheet of `orvenda-info --mese` with today in bold. The sheet's terminal
 // marks for today take no column, so swapping them for tags keeps the
 // columns; an escape character never comes from a locale's names, so the
-// marks are found again after the escaping.
-QString monthMarkup(TDateValue day)
+// marks are found again after the escaping. The sheet is the place's, with
+// its patron's mark and notes.
+QString monthMarkup(TDateValue day, const Place &place)
 {
     const DateParts d = decodeDate(day);
     const QStringList lines =
-        MonthSheet(d.year, d.month).lines(DateForms::current(), d.day, MonthSheet::TodayMark::ReverseVideo);
+        MonthSheet(d.year, d.month, QTimeZone::systemTimeZone(), place).lines(DateForms::current(), d.day, MonthSheet::TodayMark::ReverseVideo);
     QString sheet = escaped(lines.join(u'\n'));
     sheet.replace(u"\x1b[7m"_s, u"<b>"_s).replace(u"\x1b[27m"_s, u"</b>"_s);
     // Trailing blank lines would only make the tool-tip taller.
@@ -58,10 +60,10 @@ QString nextQuarterLine(TDateValue moment)
 
 } // namespace
 
-StatusLine StatusLine::at(TDateValue moment)
+StatusLine StatusLine::at(TDateValue moment, const Place &place)
 {
     const DateForms &forms = DateForms::current();
-    const DayFacts facts = DayFacts::of(moment);
+    const DayFacts facts = DayFacts::of(moment, place);
     const TDateValue day = facts.date;
 
     StatusLine line;
@@ -69,12 +71,15 @@ StatusLine StatusLine::at(TDateValue moment)
                             .arg(facts.parts.day)
                             .arg(forms.locale().monthName(facts.parts.month, QLocale::ShortFormat))
                             .arg(facts.week));
-    line.tooltip = monthMarkup(day) + u"\n\n"_s + escaped(nextQuarterLine(moment));
+    line.tooltip = monthMarkup(day, place) + u"\n\n"_s + escaped(nextQuarterLine(moment)) + u'\n'
+        + escaped(DayLines::sunLine(facts));
     // Easter Sunday is a Sunday, festive as such, and no law lists it.
     if (facts.easterSunday)
         line.cssClass = u"pasqua"_s;
     else if (!facts.holiday.isEmpty())
         line.cssClass = u"festa"_s;
+    else if (!facts.localHoliday.isEmpty())
+        line.cssClass = u"patrono"_s;
     // The same share as --json's "illuminated", so that the two agree.
     line.percentage = int(std::lround(facts.illuminated * 100));
     line.alt = facts.phaseName;   // a key for format-icons, not markup

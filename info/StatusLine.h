@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dates/DateValue.h"
+#include "rules/Places.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,9 +19,12 @@ struct StatusLine
     QString text;
     // The month as `orvenda-info --mese` lays it out, in a monospace span,
     // today in bold; below it, after a blank line, the sky's next quarter at
-    // its local date and time, "Luna piena: 24 dicembre, ore 02:28".
+    // its local date and time, "Luna piena: 24 dicembre, ore 02:28", and
+    // the sun at the place (DayLines::sunLine).
     QString tooltip;
-    // "pasqua" on Easter Sunday, "festa" on a national holiday, otherwise empty.
+    // "pasqua" on Easter Sunday, "festa" on a national holiday, "patrono" on
+    // the place's own holiday (its patron's feast, Bolzano's Whit Monday)
+    // when it is neither, otherwise empty.
     QString cssClass;
     // The lit share of the window's moon at midnight, in whole percent, 0 to 100.
     int percentage = 0;
@@ -29,9 +33,9 @@ struct StatusLine
     QString alt;
 
     // The line for a local moment of the years 1 to 9999: its day and, for the
-    // next quarter, its time. Uses DateForms::current() and the local zone as
-    // the C library last read it (tzset()).
-    static StatusLine at(TDateValue moment);
+    // next quarter, its time, seen from a place. Uses DateForms::current()
+    // and the local zone as the C library last read it (tzset()).
+    static StatusLine at(TDateValue moment, const Place &place = DefaultPlace());
 
     // The fields as waybar reads them; "class" only when there is one.
     QJsonObject json() const;

@@ -143,6 +143,9 @@ double litFraction(const Layout &layout, long double phase)
     double discArea = 0;
     double litArea = 0;
     std::vector<double> edges;
+    // Each figure's span on the row, worked out once a row: the same
+    // numbers as asking again, for a fraction of the work.
+    std::vector<std::optional<Span>> spans(figures.size());
     for (int i = 0; i < kSlices; ++i) {
         const double t = std::numbers::pi * ((i + 0.5) / kSlices - 0.5);
         const double y = middle + halfHeight * std::sin(t);
@@ -153,8 +156,9 @@ double litFraction(const Layout &layout, long double phase)
         discArea += weight * (inside->to - inside->from);
 
         edges.clear();
-        for (const Figure &f : figures) {
-            if (const std::optional<Span> s = spanAt(f, y)) {
+        for (std::size_t k = 0; k < figures.size(); ++k) {
+            spans[k] = spanAt(figures[k], y);
+            if (const std::optional<Span> &s = spans[k]) {
                 edges.push_back(std::clamp(s->from, inside->from, inside->to));
                 edges.push_back(std::clamp(s->to, inside->from, inside->to));
             }
@@ -165,10 +169,10 @@ double litFraction(const Layout &layout, long double phase)
                 continue;
             const double x = (edges[e - 1] + edges[e]) / 2;
             TColor shown = layout.background;
-            for (const Figure &f : figures) {
-                const std::optional<Span> s = spanAt(f, y);
+            for (std::size_t k = 0; k < figures.size(); ++k) {
+                const std::optional<Span> &s = spans[k];
                 if (s && x >= s->from && x < s->to)
-                    shown = f.color;
+                    shown = figures[k].color;
             }
             if (shown == layout.moon)
                 litArea += weight * (edges[e] - edges[e - 1]);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -39,6 +40,11 @@ const QStringList joiningWords{QStringLiteral("di"),    QStringLiteral("del"),
 // Lower case, accents taken off (canonical decomposition, marks dropped).
 QString plain(const QString &text)
 {
+    // Most names and most typed texts are ASCII, which has no accents to
+    // take off: the decomposition is the costliest step of a look-up.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLower();
     QString out;
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
         if (c.category() != QChar::Mark_NonSpacing)
@@ -59,19 +65,34 @@ QString fold(const QString &text)
     return out;
 }
 
-// The folded form without the joining words.
+// The folded form without the joining words: the words are the runs of
+// letters and digits.
 QString foldWithoutJoining(const QString &text)
 {
-    static const QRegularExpression notLetter(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    QStringList words = plain(text).split(notLetter, Qt::SkipEmptyParts);
-    words.removeIf([](const QString &word) { return joiningWords.contains(word); });
-    return words.join(QString());
+    QString out;
+    QString word;
+    const auto endWord = [&out, &word] {
+        if (!joiningWords.contains(word))
+            out += word;
+        word.clear();
+    };
+    for (const QChar c : plain(text)) {
+        if (c.isLetterOrNumber())
+            word.append(c);
+        else if (!word.isEmpty())
+            endWord();
+    }
+    endWord();
+    return out;
 }
 
 // The forms a user's text is compared with: the whole name and each half of a
 // bilingual one, each with and without its joining words.
 QStringList keys(const QString &name)
 {
+    // One word, the most names, is its own every form.
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }) && !joiningWords.contains(plain(name)))
+        return {fold(name)};
     QStringList variants = name.split(QLatin1Char('/'));
     if (variants.size() > 1)
         variants.prepend(name);
@@ -116,25 +137,52 @@ int editDistance(const QString &a, const QString &b)
     return row[b.size()];
 }
 
+// A decimal number of the table, "45.46" or "-33.9", and nothing else;
+// none otherwise. The C library's reading, without the locale's.
+std::optional<double> number(QByteArrayView text)
+{
+    double value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || end != text.data() + text.size() || text.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+// The parts of a text between the separators, as views into it.
+QList<QByteArrayView> parts(QByteArrayView text, char separator)
+{
+    QList<QByteArrayView> out;
+    out.reserve(text.count(separator) + 1);
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(separator); at >= 0; at = text.indexOf(separator, from)) {
+        out.append(text.sliced(from, at - from));
+        from = at + 1;
+    }
+    out.append(text.sliced(from));
+    return out;
+}
+
 std::vector<Place> readTable()
 {
     std::vector<Place> places;
     QFile file(QStringLiteral(":/rules/places.tsv"));
     if (!file.open(QIODevice::ReadOnly))
         return places;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+    // Split as bytes, which tabs and line ends are in UTF-8; only the texts
+    // are decoded.
+    const QByteArray data = file.readAll();
+    for (const QByteArrayView line : parts(data, '\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QList<QByteArrayView> fields = parts(line, '\t');
         if (fields.size() != 7)
             continue;
-        bool latitudeOk = false;
-        bool longitudeOk = false;
-        Place place{fields[0], fields[1], fields[2].toDouble(&latitudeOk), fields[3].toDouble(&longitudeOk),
-                    fields[4], fields[5], fields[6]};
-        if (latitudeOk && longitudeOk)
-            places.push_back(place);
+        const std::optional<double> latitude = number(fields[2]);
+        const std::optional<double> longitude = number(fields[3]);
+        if (!latitude || !longitude)
+            continue;
+        places.push_back(Place{QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]), *latitude, *longitude,
+                               QString::fromUtf8(fields[4]), QString::fromUtf8(fields[5]), QString::fromUtf8(fields[6])});
     }
     return places;
 }
@@ -152,7 +200,9 @@ std::optional<Place> FindPlace(const QString &text)
     // Decimal degrees with '.' as the decimal point, latitude first.
     static const QRegularExpression coordinates(
         QStringLiteral("^\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*,\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*$"));
-    const QRegularExpressionMatch match = coordinates.match(text);
+    // A name has letters, coordinates none: most look-ups skip the pattern.
+    const bool letters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    const QRegularExpressionMatch match = letters ? QRegularExpressionMatch() : coordinates.match(text);
     if (match.hasMatch()) {
         const double latitude = match.captured(1).toDouble();
         const double longitude = match.captured(2).toDouble();

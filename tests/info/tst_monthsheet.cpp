@@ -14,6 +14,8 @@
 #include "shared/TimeZoneGuard.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -722,15 +724,23 @@ void TestMonthSheet::jsonText_data()
         << uR"({"caption":"Settimana Nr:.. 15 dell'anno 2026","date":"2026-04-09","easter":"2026-04-05","holiday":null,"illuminated":0.6606,"leap":false,"longDate":"الخميس، ٩ أبريل ٢٠٢٦","nextQuarter":{"at":"2026-04-10T06:52:00+02:00","name":"Ultimo quarto"},"phase":4.371427943254,"phaseName":"Ultimo quarto","week":15})"_s;
 }
 
-// The companion's --json, every character of it.
+// The companion's --json, every character of the fields above (the day's
+// place, sun, feasts, seasons and computus have their own tests in
+// tst_orvendainfo): one line, written as the fields alone would be.
 void TestMonthSheet::jsonText()
 {
     QFETCH(QString, locale);
     QFETCH(QString, date);
     QFETCH(QString, text);
 
-    QCOMPARE(infoOutput(locale, QDate(2026, 4, 5), {u"--json"_s, date}, MonthSheet::TodayMark::Brackets),
-             text + u'\n');
+    const QString out = infoOutput(locale, QDate(2026, 4, 5), {u"--json"_s, date}, MonthSheet::TodayMark::Brackets);
+    QCOMPARE(out.count(u'\n'), 1);
+    QVERIFY(out.endsWith(u'\n'));
+    const QJsonObject written = QJsonDocument::fromJson(out.toUtf8()).object();
+    QJsonObject fields;
+    for (const QString &key : QJsonDocument::fromJson(text.toUtf8()).object().keys())
+        fields.insert(key, written.value(key));
+    QCOMPARE(QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)), text);
 }
 
 // Every code point of the C library's character tables takes as many

@@ -8,6 +8,7 @@
 #include "dates/DateForms.h"
 #include "dates/DateValue.h"
 #include "info/InfoCommand.h"
+#include "info/PlaceList.h"
 #include "moon/TMoon.h"
 #include "painting/QtCanvasSurface.h"
 #include "painting/TCanvas.h"
@@ -15,11 +16,14 @@
 #include "shared/TerminalColumns.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <clocale>
@@ -146,14 +150,33 @@ private slots:
     void yearSheet_data();
     void yearSheet();
     void iCalendar();
+    void placeNames_data();
+    void placeNames();
+    void savedPlace();
+    void badSavedPlace();
+    void placeNotSaved();
+    void jsonDayFields_data();
+    void jsonDayFields();
+    void barPlace_data();
+    void barPlace();
+    void almanac_data();
+    void almanac();
+    void placeList();
+    void patronDayInWords_data();
+    void patronDayInWords();
 
 private:
     MainWindowFixture m_window;
+    // The configuration home of every run, so that no user's saved place
+    // reaches the tests; the tests of the file make their own.
+    QTemporaryDir m_config;
 };
 
 void TestOrvendaInfo::initTestCase()
 {
     QVERIFY2(std::setlocale(LC_CTYPE, "C.UTF-8"), "the C.UTF-8 locale measures the columns");
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     const QString program = qEnvironmentVariable("ORVENDA_INFO");
     QVERIFY2(QFileInfo(program).isExecutable(),
              qPrintable(u"ORVENDA_INFO names no program ('%1'): build the orvenda-info target first"_s.arg(program)));
@@ -407,6 +430,35 @@ void TestOrvendaInfo::badInput_data()
     row("--ics: a span with no end", {u"--ics"_s, u"2026-"_s}, u"anni non validi '2026-': la forma è AAAA-AAAA"_s);
     row("--ics: three years", {u"--ics"_s, u"2026-2027-2028"_s}, u"la forma è AAAA o AAAA-AAAA"_s);
     row("--ics: two spans", {u"--ics"_s, u"2026-2027"_s, u"2028-2029"_s}, u"un anno o un intervallo solo, non 2"_s);
+
+    const QString wantsPlace = u"--luogo vuole un luogo: un nome, una sigla o LAT,LON"_s;
+    row("--luogo: a near miss", {u"--luogo"_s, u"Milan"_s}, u"luogo sconosciuto 'Milan': forse Milano?"_s);
+    row("--luogo: nothing near", {u"--json"_s, u"--luogo"_s, u"Xyzzyqwv"_s}, u"luogo sconosciuto 'Xyzzyqwv'\n"_s);
+    row("--luogo: a code of three towns", {u"--luogo"_s, u"BT"_s}, u"luogo ambiguo 'BT': forse Andria, Barletta o Trani?"_s);
+    row("--luogo: an unknown code", {u"--luogo"_s, u"XX"_s}, u"luogo sconosciuto 'XX'"_s);
+    row("--luogo: latitude 91", {u"--luogo"_s, u"91,0"_s}, u"luogo sconosciuto '91,0': la latitudine va da -90 a 90"_s);
+    row("--luogo: longitude -181", {u"--luogo=45,-181"_s}, u"la longitudine da -180 a 180"_s);
+    row("--luogo: a decimal comma", {u"--luogo"_s, u"45,5,9,2"_s}, u"luogo sconosciuto '45,5,9,2'"_s);
+    row("--luogo: no value", {u"--json"_s, u"--luogo"_s}, wantsPlace);
+    row("--luogo: an empty value", {u"--luogo="_s}, wantsPlace);
+    row("--luogo: blanks", {u"--luogo"_s, u"  "_s}, wantsPlace);
+    row("--luogo twice", {u"--luogo"_s, u"MI"_s, u"--luogo"_s, u"TO"_s}, u"l'opzione '--luogo' va data una volta sola"_s);
+    row("--luogo: a line break", {u"--luogo"_s, u"Mi\nlan"_s}, u"luogo sconosciuto 'Mi?lan': forse Milano?"_s);
+    row("--luogo, a bad date", {u"--luogo"_s, u"MI"_s, u"2005-02-30"_s}, noDay);
+    row("--imposta-luogo: no value", {u"--imposta-luogo"_s}, u"--imposta-luogo vuole un luogo"_s);
+    row("--imposta-luogo: a near miss", {u"--imposta-luogo"_s, u"Tornio"_s}, u"luogo sconosciuto 'Tornio': forse Terni o Torino?"_s);
+    row("--imposta-luogo and --luogo", {u"--imposta-luogo"_s, u"MI"_s, u"--luogo"_s, u"TO"_s},
+        u"--imposta-luogo e --luogo non vanno insieme"_s);
+    row("--imposta-luogo: an argument", {u"--imposta-luogo"_s, u"MI"_s, u"2026"_s}, u"--imposta-luogo non prende argomenti"_s);
+    row("--imposta-luogo and --json", {u"--json"_s, u"--imposta-luogo"_s, u"MI"_s}, u"--json e --imposta-luogo non vanno insieme"_s);
+    row("--luoghi: an argument", {u"--luoghi"_s, u"MI"_s}, u"--luoghi non prende argomenti"_s);
+    row("--luoghi: value joined", {u"--luoghi=MI"_s}, u"le opzioni non prendono valori"_s);
+    row("--giorno: 30 February", {u"--giorno"_s, u"2005-02-30"_s}, noDay);
+    row("--giorno: a month", {u"--giorno"_s, u"2005-02"_s}, shape);
+    row("--giorno: two dates", {u"--giorno"_s, u"2005-04-02"_s, u"2005-04-03"_s}, u"una data sola"_s);
+    row("--giorno and --json", {u"--json"_s, u"--giorno"_s}, u"--json e --giorno non vanno insieme"_s);
+    row("--giorno --segui", {u"--giorno"_s, u"--segui"_s}, followWhat);
+    row("--giorno: value joined", {u"--giorno=2026-12-07"_s}, u"le opzioni non prendono valori"_s);
 }
 
 // Status 2, nothing on standard output and one line on standard error that
@@ -592,8 +644,15 @@ void TestOrvendaInfo::json()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(document.isObject());
     const QJsonObject o = document.object();
-    QCOMPARE(o.keys(), (QStringList{u"caption"_s, u"date"_s, u"easter"_s, u"holiday"_s, u"illuminated"_s, u"leap"_s,
-                                    u"longDate"_s, u"nextQuarter"_s, u"phase"_s, u"phaseName"_s, u"week"_s}));
+    QCOMPARE(o.keys(), (QStringList{u"caption"_s,   u"clockChange"_s, u"computus"_s,    u"date"_s,      u"dayOfYear"_s,
+                                    u"daysLeft"_s,  u"easter"_s,      u"feast"_s,       u"holiday"_s,   u"illuminated"_s,
+                                    u"leap"_s,      u"localHoliday"_s, u"longDate"_s,   u"nextQuarter"_s, u"nextSeason"_s,
+                                    u"phase"_s,     u"phaseName"_s,   u"place"_s,       u"sun"_s,       u"week"_s}));
+    // Without --luogo or a saved place, Rome.
+    QCOMPARE(o[u"place"_s].toObject()[u"name"_s].toString(), u"Roma"_s);
+    const QDate day = QDate::fromString(date, Qt::ISODate);
+    QCOMPARE(o[u"dayOfYear"_s].toInt(), day.dayOfYear());
+    QCOMPARE(o[u"daysLeft"_s].toInt(), day.daysInYear() - day.dayOfYear());
 
     const Outcome plain = runInfo({date});
     QCOMPARE(plain.status, 0);
@@ -763,6 +822,337 @@ void TestOrvendaInfo::iCalendar()
     const Outcome century = runInfo({u"--ics"_s, u"1950-2049"_s}, u"it_IT"_s, rome);
     QCOMPARE(century.status, 0);
     QCOMPARE(century.out.count(u"CATEGORIES:Pasqua\r\n"_s), 100);
+}
+
+void TestOrvendaInfo::placeNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+
+    QTest::newRow("as written") << u"Milano"_s << u"Milano"_s << 45.46 << 9.19;
+    QTest::newRow("upper case") << u"MILANO"_s << u"Milano"_s << 45.46 << 9.19;
+    QTest::newRow("province code") << u"MI"_s << u"Milano"_s << 45.46 << 9.19;
+    QTest::newRow("province code, lower case") << u"bz"_s << u"Bolzano/Bozen"_s << 46.5 << 11.35;
+    QTest::newRow("no accent") << u"forli"_s << u"Forlì"_s << 44.22 << 12.04;
+    QTest::newRow("no apostrophe") << u"l aquila"_s << u"L'Aquila"_s << 42.35 << 13.4;
+    QTest::newRow("a hyphen for a blank") << u"reggio-calabria"_s << u"Reggio di Calabria"_s << 38.11 << 15.65;
+    QTest::newRow("the German half") << u"Bozen"_s << u"Bolzano/Bozen"_s << 46.5 << 11.35;
+    QTest::newRow("coordinates") << u"45.4642,9.19"_s << u"45.4642,9.19"_s << 45.4642 << 9.19;
+    QTest::newRow("south and west") << u"-33.92,-70.65"_s << u"-33.92,-70.65"_s << -33.92 << -70.65;
+    QTest::newRow("the north pole") << u"90,0"_s << u"90,0"_s << 90.0 << 0.0;
+}
+
+// --luogo, given as a name, a code or coordinates, is the place of --json.
+void TestOrvendaInfo::placeNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+
+    for (const QStringList &arguments : {QStringList{u"--json"_s, u"--luogo"_s, typed, u"2026-12-07"_s},
+                                         QStringList{u"--luogo="_s + typed, u"--json"_s, u"2026-12-07"_s}}) {
+        const Outcome run = runInfo(arguments);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const QJsonObject place = QJsonDocument::fromJson(run.out.toUtf8()).object()[u"place"_s].toObject();
+        QCOMPARE(place[u"name"_s].toString(), name);
+        QCOMPARE(place[u"lat"_s].toDouble(), latitude);
+        QCOMPARE(place[u"lon"_s].toDouble(), longitude);
+    }
+}
+
+// --imposta-luogo writes the file of a private configuration home, which
+// every later run reads, --luogo aside; the file's other keys stay.
+void TestOrvendaInfo::savedPlace()
+{
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QStringList environment{u"XDG_CONFIG_HOME="_s + home.path()};
+    const QString file = home.path() + u"/orvenda/orvenda.conf"_s;
+    const auto placeOf = [&environment](const QStringList &arguments) {
+        const Outcome run = runInfo(arguments, u"it_IT"_s, environment);
+        return QJsonDocument::fromJson(run.out.toUtf8()).object()[u"place"_s].toObject()[u"name"_s].toString();
+    };
+
+    QCOMPARE(placeOf({u"--json"_s}), u"Roma"_s);
+    QVERIFY(!QFileInfo::exists(file));   // reading writes nothing
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(u"altro"_s, u"resta"_s);
+    }
+
+    const Outcome saved = runInfo({u"--imposta-luogo"_s, u"mi"_s}, u"it_IT"_s, environment);
+    QCOMPARE(saved.err, QString());
+    QCOMPARE(saved.status, 0);
+    QCOMPARE(saved.out, u"Luogo salvato in %1: Milano\n"_s.arg(file));
+    {
+        const QSettings settings(file, QSettings::IniFormat);
+        QCOMPARE(settings.value(u"luogo"_s).toString(), u"Milano"_s);
+        QCOMPARE(settings.value(u"altro"_s).toString(), u"resta"_s);
+    }
+    QCOMPARE(placeOf({u"--json"_s, u"2026-12-07"_s}), u"Milano"_s);
+    QCOMPARE(placeOf({u"--json"_s, u"--luogo"_s, u"Torino"_s}), u"Torino"_s);
+    const Outcome bar = runInfo({u"--barra"_s, u"2026-12-07"_s}, u"it_IT"_s, environment);
+    QCOMPARE(QJsonDocument::fromJson(bar.out.toUtf8()).object()[u"class"_s].toString(), u"patrono"_s);
+
+    // Coordinates are saved as typed, and read back as the same point.
+    QCOMPARE(runInfo({u"--imposta-luogo"_s, u"-33.92,18.42"_s}, u"it_IT"_s, environment).out,
+             u"Luogo salvato in %1: -33.92,18.42\n"_s.arg(file));
+    QCOMPARE(placeOf({u"--json"_s}), u"-33.92,18.42"_s);
+}
+
+// A saved value that names no place: every form that shows a day stops
+// with one line naming the file; --luogo, --luoghi, --help and
+// --imposta-luogo (which mends it) still work.
+void TestOrvendaInfo::badSavedPlace()
+{
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QStringList environment{u"XDG_CONFIG_HOME="_s + home.path()};
+    const QString file = home.path() + u"/orvenda/orvenda.conf"_s;
+    QSettings(file, QSettings::IniFormat).setValue(u"luogo"_s, u"Milan"_s);
+
+    const QString line = u"orvenda-info: luogo sconosciuto 'Milan' in %1: forse Milano?\n"_s.arg(file);
+    for (const QStringList &arguments : {QStringList{}, QStringList{u"--json"_s}, QStringList{u"--barra"_s},
+                                         QStringList{u"--giorno"_s, u"2026-12-07"_s}}) {
+        const Outcome run = runInfo(arguments, u"it_IT"_s, environment);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, line);
+    }
+    for (const QStringList &arguments : {QStringList{u"--json"_s, u"--luogo"_s, u"Roma"_s}, QStringList{u"--luoghi"_s},
+                                         QStringList{u"--help"_s}}) {
+        const Outcome run = runInfo(arguments, u"it_IT"_s, environment);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+    }
+    QCOMPARE(runInfo({u"--imposta-luogo"_s, u"Milano"_s}, u"it_IT"_s, environment).status, 0);
+    QCOMPARE(runInfo({u"--json"_s}, u"it_IT"_s, environment).status, 0);
+}
+
+// A configuration home that is a file: the place cannot be saved, which
+// is no bad argument (status 1), said in one line.
+void TestOrvendaInfo::placeNotSaved()
+{
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QFile file(home.filePath(u"config"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Outcome run = runInfo({u"--imposta-luogo"_s, u"MI"_s}, u"it_IT"_s, {u"XDG_CONFIG_HOME="_s + file.fileName()});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"orvenda-info: impossibile scrivere %1/orvenda/orvenda.conf\n"_s.arg(file.fileName()));
+}
+
+void TestOrvendaInfo::jsonDayFields_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QJsonObject>("expected");   // the fields named, each as it must be
+
+    const QJsonValue null(QJsonValue::Null);
+    // 2026: golden number 2026 mod 19 + 1 = 13; 1 January a Thursday, so
+    // the first Sunday is the 4th, letter D; solar cycle (2026 + 9) mod 28
+    // = 19; indiction (2026 + 3) mod 15 = 4; the Gregorian epact by Lilius
+    // and Clavius, (11 (G - 1) - S + L + 8) mod 30 with S = 15 and L = 6 in
+    // this century, (132 - 15 + 6 + 8) mod 30 = 11.
+    const QJsonObject computus2026{{u"goldenNumber"_s, 13}, {u"epact"_s, 11}, {u"dominicalLetters"_s, u"D"_s},
+                                   {u"solarCycle"_s, 19}, {u"indiction"_s, 4}};
+    QTest::newRow("Milan, Sant'Ambrogio") << u"Milano"_s << u"2026-12-07"_s
+        << QJsonObject{{u"dayOfYear"_s, 341}, {u"daysLeft"_s, 24}, {u"localHoliday"_s, u"Sant'Ambrogio"_s},
+                       {u"holiday"_s, null}, {u"feast"_s, null}, {u"clockChange"_s, null},
+                       // The solstice at 20:50 UT (USNO's table of the seasons).
+                       {u"nextSeason"_s, QJsonObject{{u"name"_s, u"Solstizio d'inverno"_s}, {u"at"_s, u"2026-12-21T21:50:00+01:00"_s}}},
+                       {u"computus"_s, computus2026}};
+    QTest::newRow("Rome, summer time begins") << u"Roma"_s << u"2026-03-29"_s
+        << QJsonObject{{u"clockChange"_s, QJsonObject{{u"at"_s, u"2026-03-29T03:00:00+02:00"_s},
+                                                      {u"offsetBefore"_s, u"+01:00"_s}, {u"offsetAfter"_s, u"+02:00"_s}}},
+                       {u"feast"_s, u"Domenica delle Palme"_s}, {u"localHoliday"_s, null}};
+    QTest::newRow("Rome, summer time ends") << u"RM"_s << u"2026-10-25"_s
+        << QJsonObject{{u"clockChange"_s, QJsonObject{{u"at"_s, u"2026-10-25T02:00:00+01:00"_s},
+                                                      {u"offsetBefore"_s, u"+02:00"_s}, {u"offsetAfter"_s, u"+01:00"_s}}}};
+    // Rome's mean time, +00:49:56, ends at midnight of 1 November 1893
+    // (IANA's tz database); instants of that offset go in UTC, which ISO
+    // 8601's minutes can hold.
+    QTest::newRow("Rome leaves its mean time") << u"Roma"_s << u"1893-10-31"_s
+        << QJsonObject{{u"clockChange"_s, QJsonObject{{u"at"_s, u"1893-11-01T00:00:00+01:00"_s},
+                                                      {u"offsetBefore"_s, u"+00:49:56"_s}, {u"offsetAfter"_s, u"+01:00"_s}}}};
+    QTest::newRow("Bolzano, Whit Monday") << u"Bolzano"_s << u"2026-05-25"_s
+        << QJsonObject{{u"localHoliday"_s, u"Lunedì di Pentecoste"_s}, {u"holiday"_s, null}, {u"feast"_s, null}};
+    QTest::newRow("Rome, Whit Monday is a day like any") << u"Roma"_s << u"2026-05-25"_s
+        << QJsonObject{{u"localHoliday"_s, null}};
+    QTest::newRow("Rome, Pentecost") << u"Roma"_s << u"2026-05-24"_s << QJsonObject{{u"feast"_s, u"Pentecoste"_s}};
+    QTest::newRow("Svalbard, midnight sun") << u"78.22,15.65"_s << u"2026-06-21"_s
+        << QJsonObject{{u"sun"_s, QJsonObject{{u"rise"_s, null}, {u"set"_s, null}, {u"daylight"_s, 1440}}},
+                       {u"localHoliday"_s, null},
+                       {u"place"_s, QJsonObject{{u"name"_s, u"78.22,15.65"_s}, {u"lat"_s, 78.22}, {u"lon"_s, 15.65}}}};
+    QTest::newRow("Svalbard, polar night") << u"78.22,15.65"_s << u"2026-12-21"_s
+        << QJsonObject{{u"sun"_s, QJsonObject{{u"rise"_s, null}, {u"set"_s, null}, {u"daylight"_s, 0}}}};
+    QTest::newRow("the last day") << u"Roma"_s << u"9999-12-31"_s
+        << QJsonObject{{u"daysLeft"_s, 0}, {u"dayOfYear"_s, 365}, {u"nextSeason"_s, null}};
+}
+
+// The day's fields of --json in Rome's zone; the sun's instants, where the
+// day has them, are minutes of that day and as far apart as its daylight.
+void TestOrvendaInfo::jsonDayFields()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, date);
+    QFETCH(QJsonObject, expected);
+
+    const Outcome run = runInfo({u"--json"_s, u"--luogo"_s, place, date}, u"it_IT"_s, {u"TZ=Europe/Rome"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    for (auto field = expected.begin(); field != expected.end(); ++field)
+        QVERIFY2(o[field.key()] == field.value(), qPrintable(field.key() + u": "_s + QJsonDocument(QJsonArray{o[field.key()]}).toJson(QJsonDocument::Compact)));
+
+    const QJsonObject sun = o[u"sun"_s].toObject();
+    QCOMPARE(sun.keys(), (QStringList{u"daylight"_s, u"rise"_s, u"set"_s}));
+    const int daylight = sun[u"daylight"_s].toInt(-1);
+    QVERIFY(daylight >= 0 && daylight <= 1440);
+    if (sun[u"rise"_s].isString() && sun[u"set"_s].isString()) {
+        const QDateTime rise = QDateTime::fromString(sun[u"rise"_s].toString(), Qt::ISODate);
+        const QDateTime set = QDateTime::fromString(sun[u"set"_s].toString(), Qt::ISODate);
+        static const QRegularExpression minute(u"^[0-9-]{10}T[0-9]{2}:[0-9]{2}:00(\\+0[12]:00|Z)$"_s);
+        QVERIFY2(minute.match(sun[u"rise"_s].toString()).hasMatch(), qPrintable(sun[u"rise"_s].toString()));
+        QVERIFY2(minute.match(sun[u"set"_s].toString()).hasMatch(), qPrintable(sun[u"set"_s].toString()));
+        QCOMPARE(rise.toTimeZone(QTimeZone("Europe/Rome")).date(), QDate::fromString(date, Qt::ISODate));
+        QVERIFY(std::abs(rise.secsTo(set) / 60 - daylight) <= 1);
+    }
+}
+
+void TestOrvendaInfo::barPlace_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("cssClass");
+
+    QTest::newRow("Milan, Sant'Ambrogio") << u"MI"_s << u"2026-12-07"_s << u"patrono"_s;
+    QTest::newRow("Rome, the same day") << u"Roma"_s << u"2026-12-07"_s << QString();
+    QTest::newRow("Bolzano, Whit Monday") << u"BZ"_s << u"2026-05-25"_s << u"patrono"_s;
+    // Bolzano's patron's day is the Assumption, a national holiday.
+    QTest::newRow("Bolzano, 15 August") << u"BZ"_s << u"2026-08-15"_s << u"festa"_s;
+    // Cagliari's San Saturnino and Easter 2038 fall apart; Asti's San
+    // Secondo, the first Tuesday of May, is 5 May 2026.
+    QTest::newRow("Asti, San Secondo") << u"Asti"_s << u"2026-05-05"_s << u"patrono"_s;
+}
+
+// --barra at a place: the patron's class, and the sun's line at the end of
+// the tool-tip.
+void TestOrvendaInfo::barPlace()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, date);
+    QFETCH(QString, cssClass);
+
+    const Outcome run = runInfo({u"--barra"_s, u"--luogo"_s, place, date}, u"it_IT"_s, {u"TZ=Europe/Rome"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(o[u"class"_s].toString(), cssClass);
+    const QString last = o[u"tooltip"_s].toString().section(u'\n', -1);
+    static const QRegularExpression sun(u"^Sole a [^:]+: sorge alle [0-9]{2}:[0-9]{2}, tramonta alle [0-9]{2}:[0-9]{2}, "
+                                        "[0-9]+ h [0-9]{2} min di luce$"_s);
+    QVERIFY2(sun.match(last).hasMatch(), qPrintable(last));
+}
+
+void TestOrvendaInfo::almanac_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Milan, Sant'Ambrogio") << QStringList{u"--luogo"_s, u"MI"_s, u"2026-12-07"_s}
+        << QStringList{u"lunedì 7 dicembre 2026"_s, u"Giorno 341 dell'anno, ne restano 24"_s,
+                       u"Sole a Milano: sorge alle 07:49, tramonta alle 16:40, 8 h 51 min di luce"_s,
+                       u"Fase lunare: Luna calante, illuminata al 12%"_s, u"Festa locale a Milano: Sant'Ambrogio"_s};
+    QTest::newRow("Rome, Palm Sunday and summer time") << QStringList{u"2026-03-29"_s}
+        << QStringList{u"domenica 29 marzo 2026"_s, u"Giorno 88 dell'anno, ne restano 277"_s,
+                       u"Sole a Roma: sorge alle 06:58, tramonta alle 19:32, 12 h 34 min di luce"_s,
+                       u"Fase lunare: Gibbosa crescente, illuminata al 73%"_s,
+                       u"Festa mobile: Domenica delle Palme"_s,
+                       u"Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00"_s};
+    QTest::newRow("Rome, the full moon before Christmas") << QStringList{u"--luogo"_s, u"Roma"_s, u"2026-12-24"_s}
+        << QStringList{u"giovedì 24 dicembre 2026"_s, u"Giorno 358 dell'anno, ne restano 7"_s,
+                       u"Sole a Roma: sorge alle 07:36, tramonta alle 16:44, 9 h 08 min di luce"_s,
+                       u"Fase lunare: Luna piena, illuminata al 99%"_s, u"Luna piena: 24 dicembre, ore 02:28"_s};
+    QTest::newRow("Rome, Easter Sunday") << QStringList{u"2026-04-05"_s}
+        << QStringList{u"domenica 5 aprile 2026"_s, u"Giorno 95 dell'anno, ne restano 270"_s,
+                       u"Sole a Roma: sorge alle 06:46, tramonta alle 19:40, 12 h 53 min di luce"_s,
+                       u"Fase lunare: Luna piena, illuminata al 95%"_s, u"S.Pasqua"_s};
+    QTest::newRow("Svalbard, the solstice") << QStringList{u"--luogo"_s, u"78.22,15.65"_s, u"2026-12-21"_s}
+        << QStringList{u"lunedì 21 dicembre 2026"_s, u"Giorno 355 dell'anno, ne restano 10"_s,
+                       u"Sole a 78.22,15.65: non sorge mai"_s, u"Fase lunare: Gibbosa crescente, illuminata al 83%"_s,
+                       u"Solstizio d'inverno: 21 dicembre, ore 21:50"_s};
+}
+
+// --giorno's lines, every character. The sun's times agree with the
+// almanacs' to the minute (Sun's own tests compare them); the moon's line
+// is the window's model, not the sky's.
+void TestOrvendaInfo::almanac()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+
+    const Outcome run = runInfo(QStringList{u"--giorno"_s} + arguments, u"it_IT"_s, {u"TZ=Europe/Rome"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, lines.join(u'\n') + u'\n');
+}
+
+// --luoghi: a heading and every place, each column starting where the
+// heading's does, as a terminal counts columns.
+void TestOrvendaInfo::placeList()
+{
+    const Outcome run = runInfo({u"--luoghi"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), 1 + qsizetype(Places().size()));
+    QVERIFY(lines[0].startsWith(u"Luogo "_s));
+    const auto columnOf = [](const QString &line, const QString &part) {
+        return TerminalColumns::of(line.left(line.indexOf(part)));
+    };
+    const int code = columnOf(lines[0], u"Sigla"_s);
+    const int patron = columnOf(lines[0], u"Patrono"_s);
+    const int day = columnOf(lines[0], u"Festa"_s);
+    for (qsizetype row = 1; row < lines.size(); ++row) {
+        const Place &place = Places()[std::size_t(row - 1)];
+        const QString &line = lines[row];
+        QVERIFY2(line.startsWith(place.name + u' '), qPrintable(line));
+        QCOMPARE(columnOf(line, u' ' + place.province + u' ') + 1, code);
+        QCOMPARE(columnOf(line, place.patron), patron);
+        QCOMPARE(TerminalColumns::of(line) - TerminalColumns::of(PlaceList::dayText(place.patronRule)), day);
+    }
+    QVERIFY(lines.contains(u"Forlì               FC     Madonna del Fuoco"_s + QString(day - 44, u' ') + u"4 febbraio"_s));
+}
+
+void TestOrvendaInfo::patronDayInWords_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("a fixed day") << u"12-07"_s << u"7 dicembre"_s;
+    QTest::newRow("the first of a month") << u"05-01"_s << u"1° maggio"_s;
+    QTest::newRow("a Sunday") << u"09 dom 3"_s << u"terza domenica di settembre"_s;
+    QTest::newRow("a Tuesday") << u"05 mar 1"_s << u"primo martedì di maggio"_s;
+    QTest::newRow("days after a Sunday") << u"05 dom 2 +4"_s << u"giovedì dopo la seconda domenica di maggio"_s;
+    QTest::newRow("days before a Monday") << u"06 lun 4 -2"_s << u"sabato prima del quarto lunedì di giugno"_s;
+    QTest::newRow("a week after") << u"05 dom 1 +7"_s << u"7 giorni dopo la prima domenica di maggio"_s;
+    QTest::newRow("after Easter") << u"pasqua+50"_s << u"50 giorni dopo Pasqua"_s;
+    QTest::newRow("before Easter") << u"pasqua-1"_s << u"1 giorno prima di Pasqua"_s;
+    QTest::newRow("no rule") << u"13-45"_s << u"13-45"_s;
+}
+
+void TestOrvendaInfo::patronDayInWords()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, words);
+    QCOMPARE(PlaceList::dayText(rule), words);
 }
 
 QTEST_MAIN(TestOrvendaInfo)

@@ -248,8 +248,9 @@ void TestStatusLine::nextQuarter_data()
                                                       << u"Luna piena: 12 gennaio, ore 02:21"_s;
 }
 
-// The last line of the tool-tip: the sky's next quarter from the moment, at
-// the local date and time of the zone in force, in the current forms.
+// The tool-tip's line before the sun's: the sky's next quarter from the
+// moment, at the local date and time of the zone in force, in the current
+// forms.
 void TestStatusLine::nextQuarter()
 {
     QFETCH(QByteArray, zone);
@@ -260,9 +261,10 @@ void TestStatusLine::nextQuarter()
     const TimeZoneGuard guard(zone.constData());
     DateForms::setCurrent(locale);
     const TDateValue at = combineDateTime(dayOf(moment.date()), encodeTime(moment.time().hour(), moment.time().minute(), 0, 0));
-    const QString shown = readMarkup(StatusLine::at(at).tooltip).text.section(u'\n', -1);
+    const QString tooltip = readMarkup(StatusLine::at(at).tooltip).text;
     DateForms::setCurrent(kItalian);
-    QCOMPARE(shown, line);
+    QCOMPARE(tooltip.section(u'\n', -2, -2), line);
+    QVERIFY2(tooltip.section(u'\n', -1).startsWith(u"Sole a Roma: "_s), qPrintable(tooltip));
 }
 
 QTEST_GUILESS_MAIN(TestStatusLine)
