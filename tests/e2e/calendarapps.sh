@@ -4,7 +4,7 @@
 
 # The export read by real calendar software: orvenda-info --ics parsed by
 # python3-icalendar and imported into calcurse, each giving back what
-# orvenda-info --mese prints for the same months in Rome: the holidays,
+# orvenda-info --mese prints for the same months and place: the holidays,
 # Easter, the patron's feast and the movable feasts as whole days, the
 # moon's quarters and the seasons at the sheets' local minutes, the changes
 # of clocks at the times the sheets name. One calcurse folder per export, one
@@ -20,18 +20,21 @@ export TZ=Europe/Rome
 unset NO_COLOR
 info() { LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 "$ORVENDA_INFO" "$@"; }
 
-# 2026-2030: a span in one import, with San Francesco from 2026; 2011: two
-# feasts on 25 April and 17 March; 1977: L. 54 cuts in on 8 March and the
-# first Sundays of the Ascension and Corpus Domini.
+# Each case is a span of years and the place it is seen from. 2026-2030 in
+# Rome: a span in one import, with San Francesco from 2026; 2011 in Milan:
+# two feasts on 25 April and 17 March, Sant'Ambrogio on 7 December; 1977 in
+# Rome: L. 54 cuts in on 8 March and the first Sundays of the Ascension and
+# Corpus Domini.
 cases=()
-for span in 2026-2030 2011 1977; do
+for case in 2026-2030:Roma 2011:Milano 1977:Roma; do
+    span=${case%%:*} place=${case#*:}
     first=${span%-*} last=${span#*-}
-    info --ics "$span" > "$WORK/$span.ics" || fail "orvenda-info --ics $span"
+    info --luogo "$place" --ics "$span" > "$WORK/$span.ics" || fail "orvenda-info --ics $span at $place"
     for ((year = 10#$first; year <= 10#$last; ++year)); do
         for month in 01 02 03 04 05 06 07 08 09 10 11 12; do
-            info --mese "$(printf %04d "$year")-$month"
+            info --luogo "$place" --mese "$(printf %04d "$year")-$month"
         done
-    done > "$WORK/$span.sheets" || fail "orvenda-info --mese for $span"
+    done > "$WORK/$span.sheets" || fail "orvenda-info --mese for $span at $place"
 
     mkdir "$WORK/calcurse-$span"
     # calcurse wants a terminal for nothing here; its report goes to a file.
