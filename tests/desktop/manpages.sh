@@ -48,7 +48,10 @@ for gz in "$@"; do
         [[ $line == '$ '* ]] || continue
         command=${line#\$ }
         expected=$(awk -v c="$line" 'found && (/^$/ || /^\$ /) { exit } found { print } $0 == c { found = 1 }' "$examples")
-        seen=$(cd "$WORK" && PATH="$(dirname "$ORVENDA_INFO"):$PATH" env -u LC_ALL -u LC_TIME -u LANGUAGE \
+        # In a home of their own: no saved place changes what they print,
+        # and the calendar program's import stays in the test's folder.
+        seen=$(cd "$WORK" && PATH="$(dirname "$ORVENDA_INFO"):$PATH" HOME="$WORK/home" \
+               env -u LC_ALL -u LC_TIME -u LANGUAGE -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
                sh -c "$command" 2>&1 | sed 's/ *$//') || true   # the last one fails on purpose
         check "$name: the example '$command' prints what the page shows" test "$seen" = "$expected"
         count=$((count + 1))
