@@ -35,4 +35,22 @@ const char *__lsan_default_suppressions()
            "leak:libdbus-1.so\n";
 }
 
+// No library is unloaded before the process ends. LeakSanitizer looks for
+// pointers to a block in the memory still mapped at exit, the data of every
+// loaded library among them; once a library is unloaded, a block that only
+// its data pointed to looks lost ("<unknown module>"), though nothing lost
+// it. On Wayland, Qt loads Mesa's EGL driver for the window decorations
+// (QWaylandDisplay::supportsWindowDecoration asks the EGL buffer
+// integration), and EGL unloads the driver at its end, leaving its blocks
+// behind in this way. The program cannot skip that load: without the
+// integration, Qt draws no title bar on a compositor that leaves it to the
+// client, and the title bar carries the week. Keeping the libraries loaded
+// keeps those pointers in sight; a block of our own that nothing points to
+// is still reported. This definition in the program comes before the C
+// library's, and the sanitizers' own, for every caller.
+int dlclose(void *)
+{
+    return 0;
+}
+
 } // extern "C"
