@@ -11,13 +11,14 @@
 # 7 December 2026 with Milan saved as the user's place, where its patron's
 # day is heard: under load, the accessibility bus at times refused a second
 # client in the same session ("Couldn't register with accessibility bus").
-if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
-    env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" || exit
-    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" milan
+if [ $# -eq 0 ]; then
+    bash "$0" rome || exit
+    exec bash "$0" milan
 fi
 source "$(dirname "$0")/lib.sh"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+start_bus
 start_x
 if [ "${1:-}" = milan ]; then
     save_place Milano
@@ -26,7 +27,7 @@ if [ "${1:-}" = milan ]; then
     /usr/bin/python3 "$(dirname "$0")/atspi.py" "$APP_PID" milan || fail "the screen reader's checks in Milan"
     wait_exit
     check "the program in Milan ends with status 0" test "$EXIT_STATUS" = 0
-    check "the saved place draws no complaint" bash -c "! grep -q luogo '$FAIL_LOG'"
+    check "the saved place draws no complaint" bash -c "! grep -q luogo '$WORK/app.log'"
     exit 0
 fi
 start_app "2005-04-02 10:08:30" frozen

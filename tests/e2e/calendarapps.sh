@@ -8,14 +8,14 @@
 # Easter, the patron's feast and the movable feasts as whole days, the
 # moon's quarters and the seasons at the sheets' local minutes, the changes
 # of clocks at the times the sheets name. One calcurse folder per export, one
-# Python run for every case. On a failure the files stay, and their folder
-# is named.
+# Python run for every case. A failure keeps the files (evidence.sh).
 set -euo pipefail
 source "$(dirname "$0")/../shared/checks.sh"
+source "$(dirname "$0")/../shared/evidence.sh"
 
 ORVENDA_INFO=${ORVENDA_INFO:?path of the built orvenda-info}
 WORK=$(mktemp -d)
-trap 'status=$?; if [ "$status" -eq 0 ]; then rm -rf "$WORK"; else echo "the files are in $WORK" >&2; fi' EXIT
+trap 'status=$?; [ "$status" -eq 0 ] || keep_evidence "$WORK" || exit "$status"; rm -rf "$WORK"' EXIT
 export TZ=Europe/Rome
 unset NO_COLOR
 info() { LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 "$ORVENDA_INFO" "$@"; }

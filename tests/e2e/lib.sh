@@ -8,34 +8,55 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../shared/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/evidence.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../shared/xserver.sh"
 
 ORVENDA=${ORVENDA:?path of the built orvenda}
 WORK=$(mktemp -d)
-FAIL_LOG=$WORK/app.log
 XSERVER_PID=
+BUS_PID=
 APP_PID=
+AT_EXIT=()
 
-# At the end, pass or fail, the program and the server go; a report of the
-# sanitizers in the program's output (a sanitizer build stops at the first
-# finding, or reports leaks as it ends) fails the test even when every check
-# before it passed.
+# at_exit <command>: a step that ends what the test started beside the
+# program (a compositor, a bar), run at the end before the servers go.
+at_exit() { AT_EXIT+=("$1"); }
+
+# At the end, pass or fail, the program, the test's own steps and the servers
+# go; a report of the sanitizers in the program's output (a sanitizer build
+# stops at the first finding, or reports leaks as it ends) fails the test
+# even when every check before it passed. A failure keeps the test's files
+# (evidence.sh), with the screen as the failure left it.
 cleanup() {
-    local findings
+    local status=$? findings step
+    [ "$status" -eq 0 ] || (failure_shot) 2>/dev/null || true
     if [ -n "$APP_PID" ]; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
     fi
+    for step in "${AT_EXIT[@]}"; do
+        eval "$step" || true
+    done
     [ -n "$XSERVER_PID" ] && kill "$XSERVER_PID" 2>/dev/null || true
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
     if findings=$(grep -E -A 30 'ERROR: (Address|Leak)Sanitizer|: runtime error: ' "$WORK/app.log" 2>/dev/null); then
         echo "FAIL: the sanitizers report, in the program's output:" >&2
         echo "$findings" >&2
-        rm -rf "$WORK"
-        exit 1
+        status=1
+    fi
+    if [ "$status" -ne 0 ]; then
+        keep_evidence "$WORK" || exit "$status"
     fi
     rm -rf "$WORK"
+    exit "$status"
 }
 trap cleanup EXIT
+
+# failure_shot: the screen as the failure left it, $WORK/failure.png; a test
+# on another display server than the private X server says how.
+failure_shot() {
+    [ -n "$XSERVER_PID" ] && timeout 10 import -window root "$WORK/failure.png"
+}
 
 # A sanitizer build stops at once when its runtime is not the first library
 # loaded, and libfaketime is; preloading the runtime before it instead hangs
@@ -48,6 +69,18 @@ fi
 # The private X server (tests/shared/xserver.sh), for the rest of the test.
 start_x() {
     start_xserver "$WORK" || fail "Xvfb did not start"
+}
+
+# start_bus: a session bus of the test's own for the rest of it, as a
+# desktop session has one; a screen reader's bus is found through it, started
+# by it on first asking. Its log, and that of what it starts, is
+# $WORK/bus.log.
+start_bus() {
+    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$WORK/bus.address" >"$WORK/bus.log" 2>&1 &
+    BUS_PID=$!
+    wait_until 10 "the session bus did not start" test -s "$WORK/bus.address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # The user's settings for the programs started here: an empty folder of the

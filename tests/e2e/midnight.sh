@@ -31,9 +31,7 @@ INFO=${ORVENDA_INFO:?path of the built orvenda-info}
 FAKETIME_LIB=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
 LEAD=5
 JSON_PID=
-
-stop_json() { [ -n "$JSON_PID" ] && kill "$JSON_PID" 2>/dev/null || true; cleanup; }
-trap stop_json EXIT
+at_exit '[ -z "$JSON_PID" ] || kill "$JSON_PID"'
 
 # follow <output file> <option> [zone [lead]]: `orvenda-info <option> --segui`
 # on the faked clock, lead seconds (LEAD unless told) before midnight, in

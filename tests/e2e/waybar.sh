@@ -23,14 +23,8 @@ for tool in sway waybar grim compare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages sway, waybar, grim, imagemagick)"
 done
 
-SWAY_PID=
 WAYBAR_PID=
-stop_bar() {
-    [ -n "$WAYBAR_PID" ] && kill "$WAYBAR_PID" 2>/dev/null || true
-    [ -n "$SWAY_PID" ] && kill "$SWAY_PID" 2>/dev/null || true
-    cleanup
-}
-trap stop_bar EXIT
+at_exit '[ -z "$WAYBAR_PID" ] || kill "$WAYBAR_PID"'
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -53,13 +47,13 @@ output HEADLESS-1 mode 800x600 position 0 0 bg #202020 solid_color
 CONF
 "${as_user[@]}" "${user_env[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
-SWAY_PID=$!
+at_exit "kill $!"
 socket=
 sway_socket() {
     socket=$(cd "$WORK/run" 2>/dev/null && ls wayland-? 2>/dev/null | head -n 1 || true)
     [ -n "$socket" ]
 }
-FAIL_LOG=$WORK/sway.log wait_until 10 "sway did not start" sway_socket
+wait_until 10 "sway did not start" sway_socket
 echo "ok: sway runs on $socket"
 
 # The module as the README gives it, on a faked clock; the reference module
@@ -121,10 +115,7 @@ while [ "$SECONDS" -lt "$until" ]; do
     fi
     sleep 0.1
 done
-if [ -z "$matched" ]; then
-    cp "$WORK/shots/screen.png" "${TMPDIR:-/tmp}/orvenda-waybar-failed.png" 2>/dev/null || true
-    fail "the bar never showed 'ven 25 dic · sett. 52' in red (screen kept in ${TMPDIR:-/tmp}/orvenda-waybar-failed.png)"
-fi
+[ -n "$matched" ] || fail "the bar never showed 'ven 25 dic · sett. 52' in red"
 echo "ok: the bar shows the line's text, in the holiday's colour ($(red_pixels "$WORK/top.png") red pixels)"
 
 # The module's process, waybar's descendant, ends with the bar. Parents are

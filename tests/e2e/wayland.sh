@@ -10,15 +10,9 @@
 # clock, whose second hand moves between two screenshots taken with
 # weston-screenshooter; pressed again it hides the clock; the close button
 # ends the program with status 0. Weston, not the program, places windows.
-if [ -z "${ORVENDA_SESSION_BUS:-}" ]; then
-    exec env ORVENDA_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
 
-WESTON_PID=
-stop_weston() { [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true; cleanup; }
-trap stop_weston EXIT
-
+start_bus
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat >"$WORK/weston.ini" <<INI
@@ -29,9 +23,8 @@ INI
 # --debug lets weston-screenshooter take the screen.
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=orvenda \
     --idle-time=0 --debug --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/orvenda" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/orvenda" ] || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
+at_exit "kill $!"
+wait_until 10 "weston did not start" test -S "$XDG_RUNTIME_DIR/orvenda"
 export WAYLAND_DISPLAY=orvenda QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset DISPLAY
 
@@ -41,6 +34,7 @@ shot() {
     (cd "$WORK/shots" && weston-screenshooter) || fail "weston-screenshooter"
     mv "$WORK/shots"/*.png "$WORK/$1.png"
 }
+failure_shot() { timeout 10 bash -c "shot failure"; }
 export -f shot fail
 export WORK
 

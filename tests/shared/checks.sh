@@ -5,14 +5,9 @@
 # checked, and the first that fails ends the test with its reason. Sourced;
 # bash.
 
-# fail <reason>: ends the test. When FAIL_LOG names a file that is not empty
-# (the program's own output), its last lines follow the reason.
+# fail <reason>: ends the test.
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${FAIL_LOG:-}" ] && [ -s "$FAIL_LOG" ]; then
-        echo "--- the program's output:" >&2
-        tail -n 20 "$FAIL_LOG" >&2
-    fi
     exit 1
 }
 
