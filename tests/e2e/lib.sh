@@ -13,6 +13,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../shared/xserver.sh"
 
 ORVENDA=${ORVENDA:?path of the built orvenda}
 WORK=$(mktemp -d)
+# A runtime folder of the test's own, for everything it starts: what finds
+# none puts its sockets in the user's home, where the accessibility bus of
+# one test is then taken, and removed, by another running beside it.
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 XSERVER_PID=
 BUS_PID=
 APP_PID=

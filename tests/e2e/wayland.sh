@@ -13,8 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 
 start_bus
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat >"$WORK/weston.ini" <<INI
 [shell]
 panel-position=none
