@@ -4,6 +4,7 @@
 #include "day/DayFacts.h"
 
 #include "dates/DateForms.h"
+#include "dates/ZoneClock.h"
 #include "day/DisplayTexts.h"
 #include "moon/MoonDisc.h"
 #include "moon/MoonPhase.h"
@@ -25,7 +26,7 @@ const MoonDisc::Layout kWindowMoon{81, 73, 2, clBlack, clWhite};
 // local day.
 bool shownOn(const QDateTime &at, QDate day, const QTimeZone &zone)
 {
-    return MoonQuarters::shown(at).toTimeZone(zone).date() == day;
+    return ZoneClock::minute(at, zone).date() == day;
 }
 
 } // namespace
@@ -55,9 +56,9 @@ DayFacts DayFacts::of(TDateValue date, const Place &place, const QTimeZone &zone
     facts.holiday = HolidayName(facts.date);
 
     const QDate day(facts.parts.year, facts.parts.month, facts.parts.day);
-    const QDateTime midnight = day.startOfDay(zone);   // later where midnight is skipped
+    const QDateTime midnight = ZoneClock::dayStart(day, zone);   // later where midnight is skipped
     const MoonQuarters::Quarter quarter = MoonQuarters::firstAtOrAfter(midnight);
-    if (MoonQuarters::shown(quarter.at).toTimeZone(zone).date().year() <= 9999)
+    if (ZoneClock::minute(quarter.at, zone).date().year() <= 9999)
         facts.nextQuarter = quarter;
 
     facts.place = place;
@@ -71,7 +72,7 @@ DayFacts DayFacts::of(TDateValue date, const Place &place, const QTimeZone &zone
     // at that moment, and one up to half a minute before the next day's is
     // shown on the next day.
     const QDateTime from = midnight.addSecs(-30);
-    const QDateTime to = day.addDays(1).startOfDay(zone).addSecs(-30);
+    const QDateTime to = ZoneClock::dayStart(day.addDays(1), zone).addSecs(-30);
     for (const MoonQuarters::Quarter &q : MoonQuarters::between(from, to)) {
         if (shownOn(q.at, day, zone))
             facts.quarters.push_back(q);
@@ -80,7 +81,7 @@ DayFacts DayFacts::of(TDateValue date, const Place &place, const QTimeZone &zone
     if (shownOn(season.at, day, zone))
         facts.season = season;
     const Seasons::Season next = Seasons::firstAtOrAfter(midnight);
-    if (MoonQuarters::shown(next.at).toTimeZone(zone).date().year() <= 9999)
+    if (ZoneClock::minute(next.at, zone).date().year() <= 9999)
         facts.nextSeason = next;
     facts.clockChange = ClockChangeOn(day, zone);
     facts.computus = ComputusOf(year);

@@ -3,6 +3,7 @@
 
 #include "day/DayLines.h"
 
+#include "dates/ZoneClock.h"
 #include "rules/ClockChanges.h"
 
 #include <QStringList>
@@ -15,12 +16,12 @@ namespace DayLines {
 
 QString clock(const QDateTime &at, const QTimeZone &zone)
 {
-    return MoonQuarters::shown(at).toTimeZone(zone).time().toString(u"HH:mm"_s);
+    return ZoneClock::minute(at, zone).time().toString(u"HH:mm"_s);
 }
 
 QString when(const QDateTime &at, const QTimeZone &zone, const QLocale &locale)
 {
-    const QDate day = MoonQuarters::shown(at).toTimeZone(zone).date();
+    const QDate day = ZoneClock::minute(at, zone).date();
     return u"%1 %2, ore %3"_s.arg(day.day()).arg(locale.monthName(day.month(), QLocale::LongFormat), clock(at, zone));
 }
 

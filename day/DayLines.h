@@ -14,7 +14,7 @@
 // The almanac's lines for a day, in Italian as every text of the program,
 // with day and month names in the given locale (the program passes
 // DateForms::current().locale()). Instants are shown at their minute
-// (MoonQuarters::shown), local to the zone given.
+// (ZoneClock::minute), local to the zone given.
 namespace DayLines {
 
 // "16:50".

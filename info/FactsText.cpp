@@ -4,6 +4,7 @@
 #include "info/FactsText.h"
 
 #include "dates/DateForms.h"
+#include "dates/ZoneClock.h"
 #include "day/DayLines.h"
 #include "day/DisplayTexts.h"
 
@@ -43,12 +44,14 @@ QJsonValue isoInstant(const QDateTime &instant, const QTimeZone &zone)
 {
     if (!instant.isValid())
         return QJsonValue::Null;
-    const QDateTime at = MoonQuarters::shown(instant).toTimeZone(zone);
+    const QDateTime at = ZoneClock::minute(instant, zone);
     // ISO 8601 writes an offset in whole minutes and Qt cuts a finer one
     // short, naming another instant; a zone's local mean time (Rome's
-    // +00:49:56 before 1866) is such an offset, so that instant goes in UTC.
-    const QDateTime written = at.offsetFromUtc() % 60 == 0 ? at : at.toUTC();
-    return written.toString(Qt::ISODate);
+    // +00:49:56 until November 1893) is such an offset, so that instant goes
+    // in UTC, at UTC's nearest minute.
+    if (at.offsetFromUtc() % 60 != 0)
+        return ZoneClock::minute(instant, QTimeZone::utc()).toUTC().toString(Qt::ISODate);
+    return at.toString(Qt::ISODate);
 }
 
 // "+01:00", "-03:30"; "+00:49:56" for an offset with seconds, as ISO 8601

@@ -4,8 +4,8 @@
 #include "info/ICalendar.h"
 
 #include "dates/DateValue.h"
+#include "dates/ZoneClock.h"
 #include "info/MonthSheet.h"
-#include "moon/MoonQuarters.h"
 #include "rules/CalendarRules.h"
 #include "rules/Holidays.h"
 
@@ -117,7 +117,7 @@ QStringList yearEvents(int year, const Place &place, const QTimeZone &zone)
             lines += dayEvent(u"ricorrenza-%1@orvenda"_s.arg(basicDate(day)), day, feast.name, u"Ricorrenze"_s);
         }
         for (const Seasons::Season &season : sheet.seasons())
-            lines += instantEvent(u"stagione"_s, MoonQuarters::shown(season.at), Seasons::name(season.kind), u"Stagioni"_s);
+            lines += instantEvent(u"stagione"_s, ZoneClock::minute(season.at, zone), Seasons::name(season.kind), u"Stagioni"_s);
         for (const ClockChange &change : sheet.clockChanges())
             lines += instantEvent(u"ora"_s, change.at, ClockChangeText(change, italian), u"Ora legale"_s);
         for (const MonthSheet::QuarterNote &quarter : sheet.quarters())

@@ -5,6 +5,7 @@
 
 #include "dates/DateForms.h"
 #include "dates/MonthGrid.h"
+#include "dates/ZoneClock.h"
 #include "day/DayLines.h"
 #include "info/DisplayWidth.h"
 #include "moon/MoonQuarters.h"
@@ -62,11 +63,10 @@ MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone, const Place &
     // the local midnights that open and close the month: a minute's margin
     // each side takes in those that round into it.
     const QDate first(year, month, 1);
-    // startOfDay: where a clock change skips midnight, the day begins later.
-    const QDateTime from = first.startOfDay(zone);
-    const QDateTime to = first.addMonths(1).startOfDay(zone);
+    const QDateTime from = ZoneClock::dayStart(first, zone);
+    const QDateTime to = ZoneClock::dayStart(first.addMonths(1), zone);
     for (const MoonQuarters::Quarter &quarter : MoonQuarters::between(from.addSecs(-60), to.addSecs(60))) {
-        const QDateTime at = MoonQuarters::shown(quarter.at).toTimeZone(zone);
+        const QDateTime at = ZoneClock::minute(quarter.at, zone);
         if (at >= from && at < to)
             m_quarters.push_back({MoonQuarters::name(quarter.kind), at});
     }
@@ -84,7 +84,7 @@ MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone, const Place &
     // Every offset is less than a day, so a season's local date lies in its
     // own year: the December solstice never reaches 1 January.
     for (const Seasons::Season &season : Seasons::of(year)) {
-        const QDate day = MoonQuarters::shown(season.at).toTimeZone(zone).date();
+        const QDate day = ZoneClock::minute(season.at, zone).date();
         if (day.month() == month)
             m_seasons.push_back(season);
     }
@@ -170,6 +170,6 @@ QStringList MonthSheet::lines(const DateForms &forms, int today, TodayMark mark)
     for (const ClockChange &change : m_clockChanges)
         out << ClockChangeText(change, locale);
     for (const QuarterNote &quarter : m_quarters)
-        out << quarter.name + u": "_s + dayAndMonth(quarter.at.date().day()) + u", ore "_s + quarter.at.toString(u"HH:mm"_s);
+        out << quarter.name + u": "_s + DayLines::when(quarter.at, m_zone, locale);
     return out;
 }

@@ -49,13 +49,9 @@ QString nextQuarterLine(TDateValue moment)
 {
     const DateParts d = decodeDate(moment);
     const TimeParts t = decodeTime(moment);
-    const QDateTime local(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), Qt::LocalTime);
-    const MoonQuarters::Quarter next = MoonQuarters::firstAtOrAfter(local.toUTC());
-    const QDateTime at = MoonQuarters::shown(next.at).toLocalTime();
-    return u"%1: %2 %3, ore %4"_s.arg(MoonQuarters::name(next.kind))
-        .arg(at.date().day())
-        .arg(DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat))
-        .arg(at.time().toString(u"HH:mm"_s));
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime local(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), zone);
+    return DayLines::quarterLine(MoonQuarters::firstAtOrAfter(local), zone, DateForms::current().locale());
 }
 
 } // namespace

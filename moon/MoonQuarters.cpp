@@ -228,12 +228,6 @@ Quarter firstAtOrAfter(const QDateTime &moment)
     }
 }
 
-QDateTime shown(const QDateTime &at)
-{
-    const QDateTime rounded = at.addSecs(30);
-    return rounded.addSecs(-rounded.time().second()).addMSecs(-rounded.time().msec());
-}
-
 QString name(Kind kind)
 {
     switch (kind) {

@@ -29,10 +29,6 @@ std::vector<Quarter> between(const QDateTime &from, const QDateTime &to);
 // The first quarter at or after a moment.
 Quarter firstAtOrAfter(const QDateTime &moment);
 
-// The instant as the program's texts show it: rounded to the nearest minute,
-// in the same zone.
-QDateTime shown(const QDateTime &at);
-
 // "Luna nuova", "Primo quarto", "Luna piena", "Ultimo quarto".
 QString name(Kind kind);
 

@@ -3,6 +3,7 @@
 
 #include "moon/Sun.h"
 
+#include "dates/ZoneClock.h"
 #include "moon/MoonQuarters.h"
 
 #include <algorithm>
@@ -107,8 +108,10 @@ Place apparentPlace(double jde)
 
 Day on(QDate date, double latitude, double longitude, const QTimeZone &zone)
 {
-    const double start = double(date.startOfDay(zone).toSecsSinceEpoch());
-    const double end = double(date.addDays(1).startOfDay(zone).toSecsSinceEpoch());
+    const double start = double(ZoneClock::dayStart(date, zone).toSecsSinceEpoch());
+    const double end = double(ZoneClock::dayStart(date.addDays(1), zone).toSecsSinceEpoch());
+    if (end <= start)   // a day the zone skips
+        return {};
     const double sinLat = sinDeg(latitude), cosLat = cosDeg(latitude);
 
     // The sun's height over h0, degrees.

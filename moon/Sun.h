@@ -52,7 +52,7 @@ struct Day
     // second; invalid (QDateTime()) when the day has none. Near the poles a
     // day can hold two settings (or risings) as they pass local midnight:
     // then the first is given and daylightMinutes counts both spans. Shown
-    // to users through MoonQuarters::shown, rounded to the nearest minute.
+    // to users through ZoneClock::minute, rounded to the nearest minute.
     QDateTime rise;
     QDateTime set;
     // Minutes of that local day (local midnight to the next local midnight)
@@ -63,8 +63,9 @@ struct Day
 // The sun on a local calendar day (years 1..9999) at a place (degrees, north
 // and east positive) in a zone: the upper limb on a sea-level horizon with
 // standard refraction, i.e. the centre at -0°50'. The local day runs from
-// date.startOfDay(zone) to the next day's start, so a midnight the zone
-// skips starts it at the first valid instant.
+// ZoneClock::dayStart to the next day's start, so a midnight the zone skips
+// starts it at the first valid instant, and a day the zone skips whole has
+// no rise, no set and no daylight.
 Day on(QDate date, double latitude, double longitude, const QTimeZone &zone);
 
 // The sun's apparent place of date, geocentric, at a Julian Ephemeris Day:

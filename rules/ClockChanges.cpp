@@ -73,8 +73,14 @@ QString ClockChangeText(const ClockChange &change, const QLocale &locale)
         what = QStringLiteral("Inizia l'ora legale");
     else
         what = QStringLiteral("Finisce l'ora legale");
-    const QDate day = before.date();
-    return QStringLiteral("%1: %2 %3 %4, le %5 diventano le %6")
-        .arg(what, locale.dayName(day.dayOfWeek()), QString::number(day.day()), locale.monthName(day.month()),
-             clockTime(before.time()), clockTime(after.time()));
+    const auto dayText = [&locale](QDate day) {
+        return locale.dayName(day.dayOfWeek()) + u' ' + QString::number(day.day()) + u' ' + locale.monthName(day.month());
+    };
+    QString text = QStringLiteral("%1: %2, le %3 diventano le %4")
+                       .arg(what, dayText(before.date()), clockTime(before.time()), clockTime(after.time()));
+    // A change across midnight, or of a whole day (Apia went from the end of
+    // 29 December 2011 to 31 December), names the new clock's day too.
+    if (after.date() != before.date())
+        text += QStringLiteral(" di ") + dayText(after.date());
+    return text;
 }

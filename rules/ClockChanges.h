@@ -39,7 +39,9 @@ std::optional<ClockChange> ClockChangeOn(QDate date, const QTimeZone &zone);
 // "Finisce l'ora legale: domenica 25 ottobre, le 03:00 diventano le 02:00",
 // "Cambia l'ora: ..." for a change that neither begins nor ends daylight-saving
 // time (a zone moving its standard offset). The day and the clock times are
-// those before the change; the times show their seconds when they have any.
+// those before the change, and the new clock's day follows when it is
+// another ("Cambia l'ora: venerdì 30 dicembre, le 00:00 diventano le 00:00
+// di sabato 31 dicembre"); the times show their seconds when they have any.
 // A change between daylight and standard time that puts the clock forward
 // begins summer time, one that puts it back ends it, whichever of the two the
 // zone's data calls daylight time: Europe/Dublin marks its winter time

@@ -157,7 +157,8 @@ void TestMonthSheet::everyMonth()
                 const qsizetype kind = kQuarterNames.indexOf(quarter.name);
                 QVERIFY2(kind >= 0, where());
                 QVERIFY2(quarter.at.date().year() == year && quarter.at.date().month() == month, where());
-                QVERIFY2(quarter.at.toUTC().time().second() == 0 && quarter.at.time().msec() == 0, where());
+                // A whole minute of the sheet's clock, Rome's mean time too.
+                QVERIFY2(quarter.at.time().second() == 0 && quarter.at.time().msec() == 0, where());
                 if (previousKind >= 0) {
                     QVERIFY2(kind == (previousKind + 1) % 4, where());
                     const qint64 hours = previousAt.secsTo(quarter.at) / 3600;

@@ -1063,28 +1063,43 @@ void TestOrvendaInfo::barPlace()
 
 void TestOrvendaInfo::almanac_data()
 {
+    QTest::addColumn<QString>("zone");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("lines");
+    const QString rome = u"Europe/Rome"_s;
 
-    QTest::newRow("Milan, Sant'Ambrogio") << QStringList{u"--luogo"_s, u"MI"_s, u"2026-12-07"_s}
+    QTest::newRow("Milan, Sant'Ambrogio") << rome << QStringList{u"--luogo"_s, u"MI"_s, u"2026-12-07"_s}
         << QStringList{u"lunedì 7 dicembre 2026"_s, u"Giorno 341 dell'anno, ne restano 24"_s,
                        u"Sole a Milano: sorge alle 07:49, tramonta alle 16:40, 8 h 51 min di luce"_s,
                        u"Fase lunare: Luna calante, illuminata al 12%"_s, u"Festa locale a Milano: Sant'Ambrogio"_s};
-    QTest::newRow("Rome, Palm Sunday and summer time") << QStringList{u"2026-03-29"_s}
+    QTest::newRow("Rome, Palm Sunday and summer time") << rome << QStringList{u"2026-03-29"_s}
         << QStringList{u"domenica 29 marzo 2026"_s, u"Giorno 88 dell'anno, ne restano 277"_s,
                        u"Sole a Roma: sorge alle 06:58, tramonta alle 19:32, 12 h 34 min di luce"_s,
                        u"Fase lunare: Gibbosa crescente, illuminata al 73%"_s,
                        u"Festa mobile: Domenica delle Palme"_s,
                        u"Inizia l'ora legale: domenica 29 marzo, le 02:00 diventano le 03:00"_s};
-    QTest::newRow("Rome, the full moon before Christmas") << QStringList{u"--luogo"_s, u"Roma"_s, u"2026-12-24"_s}
+    QTest::newRow("Rome, the full moon before Christmas") << rome << QStringList{u"--luogo"_s, u"Roma"_s, u"2026-12-24"_s}
         << QStringList{u"giovedì 24 dicembre 2026"_s, u"Giorno 358 dell'anno, ne restano 7"_s,
                        u"Sole a Roma: sorge alle 07:36, tramonta alle 16:44, 9 h 08 min di luce"_s,
                        u"Fase lunare: Luna piena, illuminata al 99%"_s, u"Luna piena: 24 dicembre, ore 02:28"_s};
-    QTest::newRow("Rome, Easter Sunday") << QStringList{u"2026-04-05"_s}
+    QTest::newRow("Rome, Easter Sunday") << rome << QStringList{u"2026-04-05"_s}
         << QStringList{u"domenica 5 aprile 2026"_s, u"Giorno 95 dell'anno, ne restano 270"_s,
                        u"Sole a Roma: sorge alle 06:46, tramonta alle 19:40, 12 h 53 min di luce"_s,
                        u"Fase lunare: Luna piena, illuminata al 95%"_s, u"S.Pasqua"_s};
-    QTest::newRow("Svalbard, the solstice") << QStringList{u"--luogo"_s, u"78.22,15.65"_s, u"2026-12-21"_s}
+    // In Rome's mean time (+00:49:56 until 1893, zdump -v): PyEphem
+    // (tests/moon/sun_table.py rows 1850-06-17 Roma) has the sun rise at
+    // 03:33:46 and set at 18:47:14 UT, 04:23:42 and 19:37:10 on Rome's clock.
+    QTest::newRow("Rome, in its mean time") << rome << QStringList{u"1850-06-17"_s}
+        << QStringList{u"lunedì 17 giugno 1850"_s, u"Giorno 168 dell'anno, ne restano 197"_s,
+                       u"Sole a Roma: sorge alle 04:24, tramonta alle 19:37, 15 h 13 min di luce"_s,
+                       u"Fase lunare: Gibbosa crescente, illuminata al 95%"_s};
+    // Apia skipped 30 December 2011 (zdump -v): a day of no hours.
+    QTest::newRow("Apia, the day it skipped") << u"Pacific/Apia"_s << QStringList{u"--luogo"_s, u"-13.83,-171.77"_s, u"2011-12-30"_s}
+        << QStringList{u"venerdì 30 dicembre 2011"_s, u"Giorno 364 dell'anno, ne resta 1"_s,
+                       u"Sole a -13.83,-171.77: non sorge, non tramonta, 0 h 00 min di luce"_s,
+                       u"Fase lunare: Luna crescente, illuminata al 25%"_s,
+                       u"Cambia l'ora: venerdì 30 dicembre, le 00:00 diventano le 00:00 di sabato 31 dicembre"_s};
+    QTest::newRow("Svalbard, the solstice") << rome << QStringList{u"--luogo"_s, u"78.22,15.65"_s, u"2026-12-21"_s}
         << QStringList{u"lunedì 21 dicembre 2026"_s, u"Giorno 355 dell'anno, ne restano 10"_s,
                        u"Sole a 78.22,15.65: non sorge mai"_s, u"Fase lunare: Gibbosa crescente, illuminata al 83%"_s,
                        u"Solstizio d'inverno: 21 dicembre, ore 21:50"_s};
@@ -1095,10 +1110,11 @@ void TestOrvendaInfo::almanac_data()
 // is the window's model, not the sky's.
 void TestOrvendaInfo::almanac()
 {
+    QFETCH(QString, zone);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
 
-    const Outcome run = runInfo(QStringList{u"--giorno"_s} + arguments, u"it_IT"_s, {u"TZ=Europe/Rome"_s});
+    const Outcome run = runInfo(QStringList{u"--giorno"_s} + arguments, u"it_IT"_s, {u"TZ="_s + zone});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, lines.join(u'\n') + u'\n');

@@ -41,6 +41,8 @@ PLACES = {
     "Tromso": (69.6492, 18.9553, "Europe/Oslo"),
     # a zone that skips a midnight (clocks forward at 24:00), only for rows
     "Santiago": (-33.4489, -70.6693, "America/Santiago"),
+    # a zone that skips a whole day (30 December 2011), only for rows
+    "Apia": (-13.8333, -171.7667, "Pacific/Apia"),
 }
 HORIZON = math.radians(-50 / 60)
 UNIX_EPOCH = ephem.Date("1970/1/1 00:00:00")

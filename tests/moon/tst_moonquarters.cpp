@@ -43,8 +43,6 @@ private slots:
     void localMidnight();
     void orderAndSpacing();
     void firstAtOrAfter();
-    void shown_data();
-    void shown();
     void deltaTPieces();
     void names();
 };
@@ -168,42 +166,6 @@ void TestMoonQuarters::firstAtOrAfter()
     const auto next = MoonQuarters::firstAtOrAfter(q.at.addSecs(1));
     QCOMPARE(next.kind, Kind::LastQuarter);
     QVERIFY(std::abs(next.at.secsTo(utc(2022, 12, 16, 8, 57))) <= 120);
-}
-
-void TestMoonQuarters::shown_data()
-{
-    QTest::addColumn<QDateTime>("at");
-    QTest::addColumn<QDateTime>("shown");
-    const auto ms = [](int y, int mo, int d, int h, int mi, int s, int msec) {
-        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, msec), Qt::UTC);
-    };
-    // To the nearest minute, half a minute up; a day, a month and a year
-    // turn with it.
-    QTest::newRow("on the minute") << utc(2026, 12, 24, 1, 28) << utc(2026, 12, 24, 1, 28);
-    QTest::newRow("29.999 s down") << ms(2026, 12, 24, 1, 28, 29, 999) << utc(2026, 12, 24, 1, 28);
-    QTest::newRow("29 s down") << utc(2026, 12, 24, 1, 28, 29) << utc(2026, 12, 24, 1, 28);
-    QTest::newRow("30 s up") << utc(2026, 12, 24, 1, 28, 30) << utc(2026, 12, 24, 1, 29);
-    QTest::newRow("59.999 s up") << ms(2026, 12, 24, 1, 28, 59, 999) << utc(2026, 12, 24, 1, 29);
-    QTest::newRow("up into the next day") << utc(2026, 12, 23, 23, 59, 30) << utc(2026, 12, 24, 0, 0);
-    QTest::newRow("up into 1 March") << utc(2027, 2, 28, 23, 59, 45) << utc(2027, 3, 1, 0, 0);
-    QTest::newRow("up into 29 February") << utc(2028, 2, 28, 23, 59, 31) << utc(2028, 2, 29, 0, 0);
-    QTest::newRow("up into the next year") << utc(2032, 12, 31, 23, 59, 59) << utc(2033, 1, 1, 0, 0);
-    QTest::newRow("down at the year's first minute") << utc(2033, 1, 1, 0, 0, 29) << utc(2033, 1, 1, 0, 0);
-    // In Rome's zone, up across the hour that spring forward skips.
-    const QTimeZone rome("Europe/Rome");
-    QTest::newRow("Rome, up across spring forward") << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 40), rome)
-                                                    << QDateTime(QDate(2026, 3, 29), QTime(3, 0), rome);
-}
-
-// The minute the texts show for an instant, in the instant's own zone.
-void TestMoonQuarters::shown()
-{
-    QFETCH(QDateTime, at);
-    QFETCH(QDateTime, shown);
-    const QDateTime got = MoonQuarters::shown(at);
-    QCOMPARE(got, shown);
-    QCOMPARE(got.time(), shown.time());
-    QCOMPARE(got.timeZone(), at.timeZone());
 }
 
 // Espenak and Meeus's table of Delta T (seconds) from observations, which

@@ -3,7 +3,7 @@
 
 #include "moon/Sun.h"
 
-#include "moon/MoonQuarters.h"
+#include "dates/ZoneClock.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -23,11 +23,13 @@ struct Place
 };
 
 // The places of tests/moon/sun_table.py, which computed every expected
-// instant here but the almanac's; Santiago for a zone that skips a midnight.
+// instant here but the almanac's; Santiago for a zone that skips a midnight,
+// Apia for one that skips a day.
 constexpr Place Places[] = {
     {"Roma", 41.9028, 12.4964, "Europe/Rome"},       {"Milano", 45.4642, 9.1900, "Europe/Rome"},
     {"Palermo", 38.1157, 13.3615, "Europe/Rome"},    {"Bolzano", 46.4983, 11.3548, "Europe/Rome"},
     {"Tromso", 69.6492, 18.9553, "Europe/Oslo"},     {"Santiago", -33.4489, -70.6693, "America/Santiago"},
+    {"Apia", -13.8333, -171.7667, "Pacific/Apia"},
 };
 
 const Place &placeNamed(const QString &name)
@@ -137,6 +139,11 @@ void TestSun::ephem_data()
     row("Tromso 2025-11-26 last sunrise", "Tromso", "2025-11-26", Kind::RisesAndSets, "2025-11-26T10:01:24Z", "2025-11-26T11:00:55Z", 60);
     row("Tromso 2025-11-27 first of polar night", "Tromso", "2025-11-27", Kind::AlwaysDown, "-", "-", 0);
     row("Santiago 2025-09-07 midnight skipped, 23 h", "Santiago", "2025-09-07", Kind::RisesAndSets, "2025-09-07T10:52:13Z", "2025-09-07T22:29:22Z", 697);
+    // Apia skipped 30 December 2011 (zdump -v): the day has no length, so no
+    // sun at all, and the days either side are whole.
+    row("Apia 2011-12-29 before the day skipped", "Apia", "2011-12-29", Kind::RisesAndSets, "2011-12-29T17:01:02Z", "2011-12-30T05:57:16Z", 776);
+    row("Apia 2011-12-30 the day skipped", "Apia", "2011-12-30", Kind::RisesAndSets, "-", "-", 0);
+    row("Apia 2011-12-31 after the day skipped", "Apia", "2011-12-31", Kind::RisesAndSets, "2011-12-30T17:01:36Z", "2011-12-31T05:57:40Z", 776);
     row("Roma 0001-06-21 far from our era", "Roma", "0001-06-21", Kind::RisesAndSets, "0001-06-21T03:28:59Z", "0001-06-21T18:45:15Z", 916);
     row("Roma 1000-03-20 far from our era", "Roma", "1000-03-20", Kind::RisesAndSets, "1000-03-20T05:14:46Z", "1000-03-20T17:22:08Z", 727);
     row("Roma 3000-12-21 far from our era", "Roma", "3000-12-21", Kind::RisesAndSets, "3000-12-21T06:31:46Z", "3000-12-21T15:40:32Z", 549);
@@ -209,7 +216,7 @@ void TestSun::ephemYear()
 //     computed by G. M. Caglieris (Circolo Astrofili di Milano) for 46°10' N,
 //     9°52' E, 20 and 30 March 2008 (the clocks go forward on the 30th); the
 //     page swaps the labels "sorge" and "alba", its 4.42 is the dawn.
-// The time shown (MoonQuarters::shown) within a minute of the printed one.
+// The time shown (ZoneClock::minute) within a minute of the printed one.
 void TestSun::almanac_data()
 {
     QTest::addColumn<double>("latitude");
@@ -243,8 +250,8 @@ void TestSun::almanac()
     QFETCH(QTime, set);
     const QTimeZone rome("Europe/Rome");
     const Sun::Day day = Sun::on(date, latitude, longitude, rome);
-    const QDateTime shownRise = MoonQuarters::shown(day.rise).toTimeZone(rome);
-    const QDateTime shownSet = MoonQuarters::shown(day.set).toTimeZone(rome);
+    const QDateTime shownRise = ZoneClock::minute(day.rise, rome);
+    const QDateTime shownSet = ZoneClock::minute(day.set, rome);
     QVERIFY2(std::abs(shownRise.secsTo(QDateTime(date, rise, rome))) <= 60, qPrintable(shownRise.toString(Qt::ISODate)));
     QVERIFY2(std::abs(shownSet.secsTo(QDateTime(date, set, rome))) <= 60, qPrintable(shownSet.toString(Qt::ISODate)));
 }

@@ -171,7 +171,7 @@ void TestClockChanges::texts_data()
     QTest::newRow("Rome, at midnight 1966") << QByteArray("Europe/Rome") << QDate(1966, 5, 22) << it
                                             << QStringLiteral("Inizia l'ora legale: domenica 22 maggio, le 00:00 diventano le 01:00");
     QTest::newRow("Rome, mean time to CET 1893") << QByteArray("Europe/Rome") << QDate(1893, 10, 31) << it
-                                                 << QStringLiteral("Cambia l'ora: martedì 31 ottobre, le 23:49:56 diventano le 00:00");
+                                                 << QStringLiteral("Cambia l'ora: martedì 31 ottobre, le 23:49:56 diventano le 00:00 di mercoledì 1 novembre");
     QTest::newRow("Dublin, spring 2026") << QByteArray("Europe/Dublin") << QDate(2026, 3, 29) << it
                                          << QStringLiteral("Inizia l'ora legale: domenica 29 marzo, le 01:00 diventano le 02:00");
     QTest::newRow("Dublin, autumn 2026") << QByteArray("Europe/Dublin") << QDate(2026, 10, 25) << it
@@ -179,9 +179,14 @@ void TestClockChanges::texts_data()
     QTest::newRow("Moscow, standard offset 2014") << QByteArray("Europe/Moscow") << QDate(2014, 10, 26) << it
                                                   << QStringLiteral("Cambia l'ora: domenica 26 ottobre, le 02:00 diventano le 01:00");
     QTest::newRow("Santiago, autumn 2026") << QByteArray("America/Santiago") << QDate(2026, 4, 5) << it
-                                           << QStringLiteral("Finisce l'ora legale: domenica 5 aprile, le 00:00 diventano le 23:00");
+                                           << QStringLiteral("Finisce l'ora legale: domenica 5 aprile, le 00:00 diventano le 23:00 di sabato 4 aprile");
     QTest::newRow("Santiago, spring 2026") << QByteArray("America/Santiago") << QDate(2026, 9, 6) << it
                                            << QStringLiteral("Inizia l'ora legale: domenica 6 settembre, le 00:00 diventano le 01:00");
+    // Apia crossed the date line (zdump -v: 29 December 2011, 23:59:59 -10,
+    // then 31 December, 00:00 +14); the change is read on the old clock,
+    // whose next day was the 30th.
+    QTest::newRow("Apia, a whole day skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << it
+                                               << QStringLiteral("Cambia l'ora: venerdì 30 dicembre, le 00:00 diventano le 00:00 di sabato 31 dicembre");
     QTest::newRow("Sydney, spring 2026") << QByteArray("Australia/Sydney") << QDate(2026, 10, 4) << it
                                          << QStringLiteral("Inizia l'ora legale: domenica 4 ottobre, le 02:00 diventano le 03:00");
     QTest::newRow("Rome, names in German") << QByteArray("Europe/Rome") << QDate(2026, 3, 29) << QStringLiteral("de_DE")
