@@ -150,7 +150,7 @@ Day on(QDate date, double latitude, double longitude, const QTimeZone &zone)
     double lo = start, hLo = height(start);
     const bool upAtStart = hLo > 0;
     double upSince = upAtStart ? start : -1;
-    bool crossed = false;
+    int crossings = 0;
     for (std::size_t i = 1; i < edges.size(); ++i) {
         const double hi = edges[i], hHi = height(hi);
         if ((hLo > 0) != (hHi > 0)) {
@@ -160,7 +160,7 @@ Day on(QDate date, double latitude, double longitude, const QTimeZone &zone)
                 ((height(mid) > 0) == (hLo > 0) ? a : b) = mid;
             }
             const double at = (a + b) / 2;
-            crossed = true;
+            ++crossings;
             if (hLo <= 0) {
                 if (!day.rise.isValid())
                     day.rise = instant(at);
@@ -176,9 +176,14 @@ Day on(QDate date, double latitude, double longitude, const QTimeZone &zone)
     }
     if (hLo > 0)
         upSecs += end - upSince;
-    if (!crossed)
+    if (crossings == 0)
         day.kind = upAtStart ? Kind::AlwaysUp : Kind::AlwaysDown;
     day.daylightMinutes = int(std::lround(upSecs / 60));
+    // A day whose one span of light runs from its rising to its setting
+    // counts the minutes between the two as they are shown, so that a line
+    // giving all three adds up.
+    if (!upAtStart && crossings == 2)
+        day.daylightMinutes = int(ZoneClock::minute(day.rise, zone).secsTo(ZoneClock::minute(day.set, zone)) / 60);
     return day;
 }
 

@@ -56,7 +56,9 @@ struct Day
     QDateTime rise;
     QDateTime set;
     // Minutes of that local day (local midnight to the next local midnight)
-    // with the sun up, rounded to whole minutes.
+    // with the sun up, rounded to whole minutes; on a day that rises once
+    // and then sets once, the minutes between the two as they are shown
+    // (ZoneClock::minute), so that the three figures agree.
     int daylightMinutes = 0;
 };
 

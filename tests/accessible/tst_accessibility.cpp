@@ -511,7 +511,7 @@ void TestAccessibility::dayNotes_data()
     QTest::newRow("Rome, Santi Pietro e Paolo")
         << QByteArray() << QDate(2026, 6, 29)
         << u"Festa locale a Roma: Santi Pietro e Paolo\n"
-           u"Sole a Roma: sorge alle 05:38, tramonta alle 20:49, 15 h 12 min di luce"_s;
+           u"Sole a Roma: sorge alle 05:38, tramonta alle 20:49, 15 h 11 min di luce"_s;
     QTest::newRow("Bolzano, the nation's and its own feast")
         << "luogo=Bolzano\n"_ba << QDate(2026, 8, 15)
         << u"Assunzione della Beata Vergine Maria\n"

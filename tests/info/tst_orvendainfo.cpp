@@ -1084,7 +1084,7 @@ void TestOrvendaInfo::almanac_data()
                        u"Fase lunare: Luna piena, illuminata al 99%"_s, u"Luna piena: 24 dicembre, ore 02:28"_s};
     QTest::newRow("Rome, Easter Sunday") << rome << QStringList{u"2026-04-05"_s}
         << QStringList{u"domenica 5 aprile 2026"_s, u"Giorno 95 dell'anno, ne restano 270"_s,
-                       u"Sole a Roma: sorge alle 06:46, tramonta alle 19:40, 12 h 53 min di luce"_s,
+                       u"Sole a Roma: sorge alle 06:46, tramonta alle 19:40, 12 h 54 min di luce"_s,
                        u"Fase lunare: Luna piena, illuminata al 95%"_s, u"S.Pasqua"_s};
     // In Rome's mean time (+00:49:56 until 1893, zdump -v): PyEphem
     // (tests/moon/sun_table.py rows 1850-06-17 Roma) has the sun rise at

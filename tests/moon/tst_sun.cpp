@@ -309,7 +309,9 @@ void TestSun::sweep()
                 continue;
             QVERIFY2(day.kind == Kind::RisesAndSets && day.rise.isValid() && day.set.isValid(), qPrintable(what));
             QVERIFY2(day.rise < day.set, qPrintable(what));
-            QVERIFY2(std::abs(day.daylightMinutes - (set - rise)) <= 1, qPrintable(what));
+            // The daylight is what the rise and set shown make of it.
+            QVERIFY2(day.daylightMinutes == ZoneClock::minute(day.rise, zone).secsTo(ZoneClock::minute(day.set, zone)) / 60,
+                     qPrintable(what));
             if (lastRise.isValid()) {
                 QVERIFY2(std::abs(lastRise.secsTo(day.rise) - 86400) < 240, qPrintable(what));
                 QVERIFY2(std::abs(lastSet.secsTo(day.set) - 86400) < 240, qPrintable(what));
