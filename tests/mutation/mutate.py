@@ -5,7 +5,7 @@
 """A mutation pass over the companion, the moon's lit share, the screen
 reader's classes, the clock's words, the manual pages, the holidays, the
 sky's quarters, the iCalendar export, the status bar's line and its loop,
-and the year sheet.
+the year sheet, a zone's clock and the sun's line.
 
 Each mutant is one fault a user could notice, made by replacing one snippet
 of one file. For each, in turn: the file is changed, only the targets of the
@@ -85,6 +85,10 @@ SUITES = {
     "day/DayLines.cpp": [("tst_daylines", "tst_daylines")] + COMPANION,
     "day/PlaceSetting.cpp": COMPANION,
     "rules/Places.cpp": [("tst_places", "tst_places")] + COMPANION,
+    "platform/dates/ZoneClock.cpp": [("tst_zoneclock", "tst_zoneclock"), ("tst_statusline", "tst_statusline")]
+                                    + COMPANION,
+    "moon/Sun.cpp": [("tst_sun", "tst_sun"), ("tst_daylines", "tst_daylines")] + COMPANION,
+    "rules/ClockChanges.cpp": [("tst_clockchanges", "tst_clockchanges")] + COMPANION,
 }
 
 # (file, original snippet, replacement, what a user would notice). The
@@ -217,9 +221,9 @@ MUTANTS = [
     ("rules/NamesOnDay.h", "names.join(QStringLiteral(\", \"))", "names.join(QStringLiteral(\" e \"))",
      "two feasts on one day named with 'e' in the tool-tip"),
     # The sky's quarters.
-    ("moon/MoonQuarters.cpp", "at.addSecs(30);", "at.addSecs(31);",
+    ("platform/dates/ZoneClock.cpp", "at.toTimeZone(zone).addSecs(30);", "at.toTimeZone(zone).addSecs(31);",
      "a quarter at hh:mm:29 shown a minute late"),
-    ("moon/MoonQuarters.cpp", "at.addSecs(30);", "at.addSecs(0);",
+    ("platform/dates/ZoneClock.cpp", "at.toTimeZone(zone).addSecs(30);", "at.toTimeZone(zone).addSecs(0);",
      "quarters cut to the minute, not rounded: up to a minute early"),
     ("moon/MoonQuarters.cpp", "if (at >= moment)\n            return", "if (at > moment)\n            return",
      "a quarter at the very moment asked is passed over"),
@@ -241,11 +245,12 @@ MUTANTS = [
      "a quarter shown at 00:00 on the 1st is left out"),
     ("info/MonthSheet.cpp", "if (at >= from && at < to)", "if (at >= from && at <= to)",
      "a quarter shown at 00:00 on the 1st is listed in the month before as well"),
-    ("info/MonthSheet.cpp", "MoonQuarters::shown(quarter.at).toTimeZone(zone)", "quarter.at.toTimeZone(zone)",
+    ("info/MonthSheet.cpp", "ZoneClock::minute(quarter.at, zone)", "quarter.at.toTimeZone(zone)",
      "the month's quarters cut to the minute, not rounded"),
-    ("info/MonthSheet.cpp", 'quarter.at.toString(u"HH:mm"_s)', 'quarter.at.toString(u"H:mm"_s)',
-     "a quarter before 10:00 written 'ore 4:12'"),
-    ("info/MonthSheet.cpp", "dayAndMonth(quarter.at.date().day())", "dayAndMonth(quarter.at.toUTC().date().day())",
+    ("day/DayLines.cpp", 'ZoneClock::minute(at, zone).time().toString(u"HH:mm"_s)',
+     'ZoneClock::minute(at, zone).time().toString(u"H:mm"_s)', "a quarter before 10:00 written 'ore 4:12'"),
+    ("day/DayLines.cpp", "const QDate day = ZoneClock::minute(at, zone).date();",
+     "const QDate day = ZoneClock::minute(at, zone).toUTC().date();",
      "a quarter just after local midnight listed on the UTC day"),
     # The iCalendar export.
     ("info/ICalendar.cpp", 'u"DTEND;VALUE=DATE:"_s + QString::asprintf("%04d%02u%02u", int(next.year()), unsigned(next.month()), unsigned(next.day())),',
@@ -288,11 +293,11 @@ MUTANTS = [
     ("info/ICalendar.cpp", "for (int month = 1; month <= 12; ++month) {", "for (int month = 1; month < 12; ++month) {",
      "December's quarters missing from the export"),
     # The status bar's line.
-    ("info/StatusLine.cpp", "DateForms::current().locale().monthName(at.date().month(), QLocale::LongFormat)",
-     "DateForms::current().locale().standaloneMonthName(at.date().month(), QLocale::LongFormat)",
+    ("day/DayLines.cpp", "locale.monthName(day.month(), QLocale::LongFormat)",
+     "locale.standaloneMonthName(day.month(), QLocale::LongFormat)",
      "the next quarter's month in the nominative: '24 grudzień'"),
-    ("info/StatusLine.cpp", "MoonQuarters::shown(next.at).toLocalTime()", "next.at.toLocalTime()",
-     "the tool-tip's next quarter cut to the minute, not rounded"),
+    ("info/StatusLine.cpp", "MoonQuarters::firstAtOrAfter(local), zone,", "MoonQuarters::firstAtOrAfter(local), QTimeZone::utc(),",
+     "the tool-tip's next quarter at UTC's hour, not the local one"),
     ("info/StatusLine.cpp", "QTime(t.hour, t.minute, t.second, t.msec)", "QTime(t.hour, 0)",
      "a quarter passed earlier in the hour still named as the next"),
     ("info/StatusLine.cpp", '.replace(u"\\x1b[27m"_s, u"</b>"_s)', '.replace(u"\\x1b[27m"_s, u""_s)',
@@ -381,6 +386,19 @@ MUTANTS = [
      "'Reggio Emilia' no longer finds Reggio nell'Emilia"),
     ("day/PlaceSetting.cpp", "    if (numbers.match(text).hasMatch())\n", "    if (false)\n",
      "coordinates off the globe are not said to be so"),
+    # A zone's clock: mean time, a day skipped, the sun's line adding up.
+    ("platform/dates/ZoneClock.cpp",
+     "    const QDateTime later = at.toTimeZone(zone).addSecs(30);\n"
+     "    return later.addSecs(-later.time().second()).addMSecs(-later.time().msec());",
+     "    const QDateTime later = at.toUTC().addSecs(30);\n"
+     "    return later.addSecs(-later.time().second()).addMSecs(-later.time().msec()).toTimeZone(zone);",
+     "in Rome's mean time (before 1893) every time shown up to a minute early"),
+    ("platform/dates/ZoneClock.cpp", "i < 3 && !start.isValid()", "i < 0 && !start.isValid()",
+     "on the day Apia skipped, 187281 h of daylight"),
+    ("moon/Sun.cpp", "if (!upAtStart && crossings == 2)", "if (false)",
+     "the daylight a minute off the rise and set beside it"),
+    ("rules/ClockChanges.cpp", "if (after.date() != before.date())", "if (false)",
+     "'le 00:00 diventano le 00:00', not a word of the day Apia skipped"),
 ]
 
 
