@@ -42,7 +42,9 @@ once=$(totals "$work/json.out")
 [ -n "$once" ] || fail "no count for orvenda-info --json"
 
 # waits_for <count>: until the follower has written that many lines, or
-# fails after lead + 30 s.
+# fails after lead + 30 s. The follower's output file is made before it
+# starts: a background job opens it only once it runs, and a wait on a
+# file not yet there would end at once.
 waits_for() {
     local until=$((SECONDS + lead + 30))
     while [ "$(wc -l <"$work/follow.txt")" -lt "$1" ]; do
@@ -52,6 +54,7 @@ waits_for() {
     done
 }
 
+: >"$work/follow.txt"
 "${italian[@]}" FAKETIME="@2026-12-15 23:59:$((60 - lead))" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_lib" \
     valgrind --tool=callgrind --callgrind-out-file="$work/follow.out" "$info" --barra --segui \
     >"$work/follow.txt" 2>"$work/follow.log" &

@@ -36,9 +36,12 @@ at_exit '[ -z "$JSON_PID" ] || kill "$JSON_PID"'
 # follow <output file> <option> [zone [lead]]: `orvenda-info <option> --segui`
 # on the faked clock, lead seconds (LEAD unless told) before midnight, in
 # Italian, in the zone (Rome unless told; "-" for the system's, TZ unset).
+# The output file is there before the program starts: the background job
+# opens it only once it runs, after a wait for its lines may have begun.
 follow() {
     local zone=(TZ="${3:-Europe/Rome}")
     [ "${3:-}" = - ] && zone=(-u TZ)
+    : >"$1"
     env "${zone[@]}" LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 FAKETIME="@2026-12-15 23:59:$((60 - ${4:-$LEAD}))" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIB" "$INFO" "$2" --segui >"$1" 2>>"$WORK/app.log" &
 }
