@@ -82,11 +82,15 @@ MonthSheet::MonthSheet(int year, int month, const QTimeZone &zone, const Place &
             m_feasts.push_back({d.day, feast.name});
     }
     // Every offset is less than a day, so a season's local date lies in its
-    // own year: the December solstice never reaches 1 January.
-    for (const Seasons::Season &season : Seasons::of(year)) {
-        const QDate day = ZoneClock::minute(season.at, zone).date();
-        if (day.month() == month)
-            m_seasons.push_back(season);
+    // own month, two days or more from either end, in every year 1 to 9999
+    // (the calendar drifts from the sun by three days in ten thousand
+    // years): only March, June, September and December have one.
+    if (month % 3 == 0) {
+        for (const Seasons::Season &season : Seasons::of(year)) {
+            const QDate day = ZoneClock::minute(season.at, zone).date();
+            if (day.month() == month)
+                m_seasons.push_back(season);
+        }
     }
     for (const ClockChange &change : ClockChangesOf(year, zone)) {
         if (change.at.toOffsetFromUtc(change.offsetBefore).date().month() == month)
