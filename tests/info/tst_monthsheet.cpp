@@ -80,7 +80,7 @@ class TestMonthSheet : public QObject
 
 private slots:
     void initTestCase();
-
+    void everyMonth_data();
     void everyMonth();
     void rowCounts_data();
     void rowCounts();
@@ -116,16 +116,52 @@ void TestMonthSheet::initTestCase()
     QVERIFY2(std::setlocale(LC_CTYPE, "C.UTF-8"), "the C.UTF-8 locale measures the columns");
 }
 
+void TestMonthSheet::everyMonth_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+#ifndef ORVENDA_SANITIZED
+    // The years 1 to 9999 by millennium; each span shares its last year with
+    // the next, so that every turn of a month lies inside one span.
+    for (int millennium = 0; millennium < 10; ++millennium) {
+        const int from = std::max(millennium * 1000, 1), to = std::min(millennium * 1000 + 1000, 9999);
+        QTest::addRow("%d-%d", from, to) << from << to;
+    }
+#else
+    // A sheet costs some twenty times as much under the sanitizers, so this
+    // build walks the calendar's two ends, the years around each change of
+    // formula the sheet's code goes through (Delta T's spans, the seasons'
+    // tables and their search, Rome's mean time, the laws, the end of the
+    // zone file's transitions in 2037) and a decade of each later millennium.
+    const auto span = [](const char *why, int from, int to) { QTest::addRow("%d-%d, %s", from, to, why) << from << to; };
+    span("the first century", 1, 100);
+    span("Delta T from 500, the seasons' second table from 1000", 990, 1010);
+    span("Delta T from 1600", 1595, 1605);
+    span("Delta T from 1700", 1695, 1705);
+    span("Delta T from 1800", 1795, 1805);
+    span("Rome's mean time, the laws, the zone file", 1855, 2055);
+    span("Delta T's long-term parabola from 2150", 2145, 2155);
+    span("the seasons searched by the sun from 3001", 2995, 3005);
+    for (int from = 4000; from < 9000; from += 1000)
+        span("a sample", from, from + 10);
+    span("the last century", 9900, 9999);
+#endif
+}
+
 // Every month of the years 1 to 9999 against an independent reckoning of
 // each day: its weekday column, the caption's week and Easter. The quarters
 // of the moon, in Rome: each at a whole minute within the month's local
 // days, and from month to month none lost or doubled at a month's turn (the
-// four in turn, each 5 to 9 days after the one before).
+// four in turn, each 5 to 9 days after the one before). One equinox or
+// solstice in each of March, June, September and December, none elsewhere.
 void TestMonthSheet::everyMonth()
 {
+    QFETCH(int, from);
+    QFETCH(int, to);
+
     QDateTime previousAt;
     qsizetype previousKind = -1;
-    for (int year = 1; year <= 9999; ++year) {
+    for (int year = from; year <= to; ++year) {
         const QDate easter = easterSunday(year);
         for (int month = 1; month <= 12; ++month) {
             const MonthSheet sheet(year, month, kRome);
@@ -151,6 +187,7 @@ void TestMonthSheet::everyMonth()
             }
             QVERIFY2(next == first.daysInMonth() + 1, where());
             QVERIFY2(sheet.easterDay() == (easter.month() == month ? easter.day() : 0), where());
+            QVERIFY2(sheet.seasons().size() == (month % 3 == 0 ? 1u : 0u), where());
 
             QVERIFY2(sheet.quarters().size() >= 3 && sheet.quarters().size() <= 5, where());
             for (const MonthSheet::QuarterNote &quarter : sheet.quarters()) {
