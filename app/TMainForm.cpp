@@ -17,6 +17,7 @@
 #include "day/DayFacts.h"
 #include "day/DayNotes.h"
 #include "day/DisplayTexts.h"
+#include "day/ErrorLine.h"
 #include "day/PlaceSetting.h"
 #include "kernel/Fonts.h"
 #include "kernel/Guard.h"
@@ -112,17 +113,6 @@ TMemo *loadMemo(TMainForm *form, TabOrder &tabs, const QString &name, QRect boun
     return memo;
 }
 
-// A text from outside, quoted on the error line's one line.
-QString quoted(const QString &text)
-{
-    QString shown;
-    for (const QChar c : text)
-        shown += c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-            ? u'?'
-            : c;
-    return u'\'' + shown + u'\'';
-}
-
 // The saved place, or Rome. A saved text that names no place is told once,
 // on the error output, where a desktop keeps a program's complaints (its
 // session log) and a terminal shows them at once; a box to close at every
@@ -135,9 +125,9 @@ Place loadPlace()
     if (const Place *place = std::get_if<Place>(&saved))
         return *place;
     const QString &text = std::get<QString>(saved);
-    const QString what = PlaceSetting::unknownPlace(text, quoted(text));
-    qCWarning(lcOrvenda).noquote() << u"%1: %2%3 Si usa %4."_s.arg(QDir::toNativeSeparators(PlaceSetting::path()),
-                                                                    what, what.endsWith(u'?') ? u""_s : u"."_s,
+    const QString what = PlaceSetting::unknownPlace(text, ErrorLine::quoted(text));
+    const QString file = ErrorLine::oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
+    qCWarning(lcOrvenda).noquote() << u"%1: %2%3 Si usa %4."_s.arg(file, what, what.endsWith(u'?') ? u""_s : u"."_s,
                                                                     DefaultPlace().name);
     return DefaultPlace();
 }

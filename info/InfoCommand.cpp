@@ -5,6 +5,7 @@
 
 #include "dates/SystemClock.h"
 #include "day/DayFacts.h"
+#include "day/ErrorLine.h"
 #include "day/PlaceSetting.h"
 #include "info/FactsText.h"
 #include "info/Forms.h"
@@ -76,22 +77,6 @@ const Option &option(const QString &name)
 // The form when none is given: the report of a date.
 const Option kReport{{}, {}, Role::Form, Takes::Date, Forms::report, {}, false, {}, true};
 
-// An argument echoed in an error stays on the error's one line.
-QString oneLine(const QString &argument)
-{
-    QString shown;
-    for (const QChar c : argument)
-        shown += c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-            ? u'?'
-            : c;
-    return shown;
-}
-
-QString quoted(const QString &argument)
-{
-    return u'\'' + oneLine(argument) + u'\'';
-}
-
 // The error of a place option given without a place.
 QString wantsPlace(const QString &name)
 {
@@ -104,8 +89,8 @@ std::variant<Place, QString> savedPlace()
 {
     const std::variant<Place, QString> saved = PlaceSetting::load();
     if (const QString *text = std::get_if<QString>(&saved)) {
-        const QString file = oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
-        return PlaceSetting::unknownPlace(*text, quoted(*text) + u" in "_s + file);
+        const QString file = ErrorLine::oneLine(QDir::toNativeSeparators(PlaceSetting::path()));
+        return PlaceSetting::unknownPlace(*text, ErrorLine::quoted(*text) + u" in "_s + file);
     }
     return saved;
 }
@@ -127,7 +112,7 @@ std::variant<Place, QString> readPlace(const QCommandLineParser &parser, const O
         return wantsPlace(named.name);
     if (const std::optional<Place> place = FindPlace(text))
         return *place;
-    return PlaceSetting::unknownPlace(text, quoted(text));
+    return PlaceSetting::unknownPlace(text, ErrorLine::quoted(text));
 }
 
 enum class Precision : std::uint8_t { Day, Month };
@@ -142,7 +127,7 @@ std::variant<DateParts, QString> readParts(const QString &text, Precision precis
     static const QRegularExpression dayShape(u"^([0-9]+)-([0-9]{2})-([0-9]{2})$"_s);
     static const QRegularExpression monthShape(u"^([0-9]+)-([0-9]{2})$"_s);
     const bool toDay = precision == Precision::Day;
-    const QString what = (toDay ? u"data non valida %1: "_s : u"mese non valido %1: "_s).arg(quoted(text));
+    const QString what = (toDay ? u"data non valida %1: "_s : u"mese non valido %1: "_s).arg(ErrorLine::quoted(text));
     const QRegularExpressionMatch parts = (toDay ? dayShape : monthShape).match(text);
     if (!parts.hasMatch())
         return what + (toDay ? u"la forma è AAAA-MM-GG"_s : u"la forma è AAAA-MM"_s);
@@ -219,7 +204,7 @@ std::variant<TDateValue, QString> readDate(const QString &text)
 std::variant<int, QString> readYear(const QString &text)
 {
     static const QRegularExpression shape(u"^[0-9]+$"_s);
-    const QString what = u"anno non valido %1: "_s.arg(quoted(text));
+    const QString what = u"anno non valido %1: "_s.arg(ErrorLine::quoted(text));
     if (!shape.match(text).hasMatch())
         return what + u"la forma è AAAA"_s;
     const int year = text.size() == 4 ? text.toInt() : 0;
@@ -238,7 +223,7 @@ std::variant<Years, QString> readYears(const QString &text)
             return Years{*y, *y};
         return std::get<QString>(year) + (text.contains(u'-') ? u" o AAAA-AAAA"_s : QString());
     }
-    const QString what = u"anni non validi %1: "_s.arg(quoted(text));
+    const QString what = u"anni non validi %1: "_s.arg(ErrorLine::quoted(text));
     const std::variant<int, QString> first = readYear(parts.captured(1));
     const std::variant<int, QString> last = readYear(parts.captured(2));
     if (!std::holds_alternative<int>(first) || !std::holds_alternative<int>(last)) {
@@ -289,7 +274,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, MonthS
             // The parser gives the name alone; show it as it would be typed.
             const QString name = parser.unknownOptionNames().first();
             const QString typed = (name.size() == 1 ? u"-"_s : u"--"_s) + name;
-            return fail(u"opzione sconosciuta %1 (vedi orvenda-info --help)"_s.arg(quoted(typed)));
+            return fail(u"opzione sconosciuta %1 (vedi orvenda-info --help)"_s.arg(ErrorLine::quoted(typed)));
         }
         // The parser takes the word after an option with a value as its
         // value, whatever it is: only the last word can miss one.

@@ -605,6 +605,11 @@ void TestMainForm::place_data()
                                    << u"luogo sconosciuto 'Qwxzqwxz'. Si usa Roma."_s;
     QTest::newRow("a control character stays on the line")
         << "luogo=Qw\x1b[2Jxz\n"_ba << u"Roma"_s << u"luogo sconosciuto 'Qw?[2Jxz'. Si usa Roma."_s;
+    // Unicode's line and paragraph separators end a line in a log reader.
+    QTest::newRow("a line separator stays on the line")
+        << "luogo=Mi\xe2\x80\xa8lan\n"_ba << u"Roma"_s << u"luogo sconosciuto 'Mi?lan': forse Milano? Si usa Roma."_s;
+    QTest::newRow("a paragraph separator stays on the line")
+        << "luogo=Qw\xe2\x80\xa9xz\n"_ba << u"Roma"_s << u"luogo sconosciuto 'Qw?xz'. Si usa Roma."_s;
 }
 
 // The window is for the place both programs save, read as it is made. A
