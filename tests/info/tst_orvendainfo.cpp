@@ -132,6 +132,8 @@ private slots:
     void goodDates();
     void rangeEnds_data();
     void rangeEnds();
+    void readerEdges_data();
+    void readerEdges();
     void helpAndVersion_data();
     void helpAndVersion();
     void badInput_data();
@@ -316,6 +318,82 @@ void TestOrvendaInfo::rangeEnds()
     QVERIFY(lines[6].isEmpty());
 }
 
+void TestOrvendaInfo::readerEdges_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");   // the value read, or the end of the error
+
+    const QString noYear = u"l'anno va da 0001 a 9999"_s;
+    const QString backwards = u"il primo anno viene dopo l'ultimo"_s;
+    const QString tooMany = u"al più 100 anni alla volta"_s;
+    const QString noDay = u"questo giorno non esiste"_s;
+    const QString noMonth = u"questo mese non esiste"_s;
+    // Each bound on the value it lets in and on the nearest one it keeps out.
+    QTest::newRow("year 0000") << u"year"_s << u"0000"_s << noYear;
+    QTest::newRow("year 0001") << u"year"_s << u"0001"_s << u"1"_s;
+    QTest::newRow("year 9999") << u"year"_s << u"9999"_s << u"9999"_s;
+    QTest::newRow("year 10000") << u"year"_s << u"10000"_s << noYear;
+    QTest::newRow("span of one year") << u"years"_s << u"2026-2026"_s << u"2026-2026"_s;
+    QTest::newRow("span a year backwards") << u"years"_s << u"2027-2026"_s << backwards;
+    QTest::newRow("span of 100 years") << u"years"_s << u"2000-2099"_s << u"2000-2099"_s;
+    QTest::newRow("span of 101 years") << u"years"_s << u"2000-2100"_s << tooMany;
+    QTest::newRow("span from 0001") << u"years"_s << u"0001-0002"_s << u"1-2"_s;
+    QTest::newRow("span from 0000") << u"years"_s << u"0000-0001"_s << noYear;
+    QTest::newRow("span to 9999") << u"years"_s << u"9998-9999"_s << u"9998-9999"_s;
+    QTest::newRow("span to 10000") << u"years"_s << u"9999-10000"_s << noYear;
+    QTest::newRow("month 01") << u"month"_s << u"2026-01"_s << u"2026-1"_s;
+    QTest::newRow("month 00") << u"month"_s << u"2026-00"_s << noMonth;
+    QTest::newRow("month 12") << u"month"_s << u"2026-12"_s << u"2026-12"_s;
+    QTest::newRow("month 13") << u"month"_s << u"2026-13"_s << noMonth;
+    QTest::newRow("month of the year 0000") << u"month"_s << u"0000-12"_s << noYear;
+    QTest::newRow("day 01") << u"date"_s << u"2026-04-01"_s << u"2026-04-01"_s;
+    QTest::newRow("day 00") << u"date"_s << u"2026-04-00"_s << noDay;
+    QTest::newRow("30 April") << u"date"_s << u"2026-04-30"_s << u"2026-04-30"_s;
+    QTest::newRow("31 April") << u"date"_s << u"2026-04-31"_s << noDay;
+    QTest::newRow("31 December") << u"date"_s << u"2026-12-31"_s << u"2026-12-31"_s;
+    QTest::newRow("32 December") << u"date"_s << u"2026-12-32"_s << noDay;
+    QTest::newRow("29 February of a leap year") << u"date"_s << u"2024-02-29"_s << u"2024-02-29"_s;
+    QTest::newRow("30 February of a leap year") << u"date"_s << u"2024-02-30"_s << noDay;
+    QTest::newRow("29 February of a common year") << u"date"_s << u"2023-02-29"_s << noDay;
+    QTest::newRow("29 February 2000") << u"date"_s << u"2000-02-29"_s << u"2000-02-29"_s;
+    QTest::newRow("29 February 1900") << u"date"_s << u"1900-02-29"_s << noDay;
+}
+
+// The readers of the command line's values, at the edges of what they
+// accept: one step past an edge is refused with the rule it breaks.
+void TestOrvendaInfo::readerEdges()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+
+    QString value;
+    QString error;
+    const auto take = [&](const auto &result, auto show) {
+        if (const QString *why = std::get_if<QString>(&result))
+            error = *why;
+        else
+            value = show(std::get<0>(result));
+    };
+    if (reader == u"year") {
+        take(InfoCommand::readYear(text), [](int year) { return QString::number(year); });
+    } else if (reader == u"years") {
+        take(InfoCommand::readYears(text), [](InfoCommand::Years y) { return u"%1-%2"_s.arg(y.first).arg(y.last); });
+    } else if (reader == u"month") {
+        take(InfoCommand::readMonth(text), [](InfoCommand::Month m) { return u"%1-%2"_s.arg(m.year).arg(m.month); });
+    } else {
+        take(InfoCommand::readDate(text), [](TDateValue date) {
+            const DateParts d = decodeDate(date);
+            return iso(QDate(d.year, d.month, d.day));
+        });
+    }
+    if (error.isEmpty())
+        QCOMPARE(value, read);
+    else
+        QVERIFY2(error.endsWith(read), qPrintable(error));
+}
+
 void TestOrvendaInfo::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -423,6 +501,7 @@ void TestOrvendaInfo::badInput_data()
     row("--json and --ics", {u"--json"_s, u"--ics"_s}, u"--json e --ics non vanno insieme"_s);
     row("--ics: value joined", {u"--ics=2026"_s}, u"le opzioni non prendono valori"_s);
     row("--ics: a span reversed", {u"--ics"_s, u"2030-2026"_s}, u"anni non validi '2030-2026': il primo anno viene dopo l'ultimo"_s);
+    row("--ics: a span a year backwards", {u"--ics"_s, u"2027-2026"_s}, u"anni non validi '2027-2026': il primo anno viene dopo l'ultimo"_s);
     row("--ics: a span from 0000", {u"--ics"_s, u"0000-2026"_s}, u"anni non validi '0000-2026': l'anno va da 0001 a 9999"_s);
     row("--ics: a span to 10000", {u"--ics"_s, u"2026-10000"_s}, u"l'anno va da 0001 a 9999"_s);
     row("--ics: a span of two digits", {u"--ics"_s, u"2026-30"_s}, u"l'anno va da 0001 a 9999"_s);

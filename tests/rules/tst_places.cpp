@@ -191,6 +191,10 @@ void TestPlaces::findPlace_data()
     QTest::newRow("coordinates south and west") << "-34.6,-58.38" << "-34.6,-58.38";
     QTest::newRow("coordinates, whole degrees") << "45,9" << "45,9";
     QTest::newRow("coordinates, the corners") << "-90,180" << "-90,180";
+    QTest::newRow("coordinates, the other corners") << "90,-180" << "90,-180";
+    QTest::newRow("latitude just past the pole") << "90.001,0" << "";
+    QTest::newRow("longitude just past 180 east") << "0,180.001" << "";
+    QTest::newRow("longitude just past 180 west") << "0,-180.001" << "";
     QTest::newRow("latitude too far north") << "91,0" << "";
     QTest::newRow("latitude too far south") << "-90.01,0" << "";
     QTest::newRow("longitude too far east") << "0,180.5" << "";
