@@ -7,6 +7,10 @@
 # (stress-ng, a worker on every core) runs beside them, in each build tree
 # given, or in build and build-asan. A test that holds only on an idle
 # machine fails here; its files are kept under <tree>/Testing/evidence/.
+# In a sanitizer build the offscreen suites, the slowest of all, run then
+# too, up to OFFSCREEN_RUNS times (3 unless told), and margins.py prints the
+# slowest tests and functions of that run and fails one that used more than
+# half of its deadline.
 # Run it after ./dev test, which builds both trees and installs stress-ng.
 #
 # usage: tests/e2e/soak.sh [build tree...]     RUNS=5 tests/e2e/soak.sh build
@@ -30,5 +34,13 @@ for tree in "${trees[@]}"; do
     start=$SECONDS
     ctest --test-dir "$tree" -L e2e --repeat "until-fail:${RUNS:-20}" --parallel 2 --output-on-failure || status=1
     echo "== $tree: $((SECONDS - start)) s"
+    if grep -q '^ORVENDA_SANITIZE:BOOL=ON' "$tree/CMakeCache.txt"; then
+        echo "== $tree: the offscreen suites, up to ${OFFSCREEN_RUNS:-3} times each, beside stress-ng --cpu $(nproc)"
+        start=$SECONDS
+        ctest --test-dir "$tree" -L offscreen --repeat "until-fail:${OFFSCREEN_RUNS:-3}" --parallel 2 \
+            --output-on-failure || status=1
+        python3 tests/margins.py "$tree" || status=1
+        echo "== $tree: $((SECONDS - start)) s"
+    fi
 done
 exit "$status"
