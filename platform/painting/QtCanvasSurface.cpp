@@ -106,6 +106,19 @@ void fill(QPainter &painter, const PixelSpans::Figure &figure, const TPen &pen, 
     fill(painter, figure.inside, toQColor(brush));
 }
 
+// A closed figure within the box of two corners, laid out in spans by
+// `shape` (a rectangle or an ellipse), outlined with the pen and filled with
+// the brush; returns the pixels it may have touched.
+QRect drawFigure(QPainter &painter, PixelSpans::Figure (*shape)(const PixelSpans::Box &, int, const PixelSpans::Box &),
+                 int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
+{
+    const FigureScope scope(painter, pen);
+    const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
+    const PixelSpans::Box visible = visibleBox(painter);
+    fill(painter, shape(box, pen.width, visible), pen, brush);
+    return toRect(box.intersected(visible));
+}
+
 } // namespace
 
 QtCanvasSurface::QtCanvasSurface(QPainter &painter)
@@ -123,20 +136,12 @@ QtCanvasSurface::~QtCanvasSurface() = default;
 
 void QtCanvasSurface::rectangle(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
-    const FigureScope scope(m_painter, pen);
-    const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
-    const PixelSpans::Box visible = visibleBox(m_painter);
-    fill(m_painter, PixelSpans::rectangle(box, pen.width, visible), pen, brush);
-    m_touched |= toRect(box.intersected(visible));
+    m_touched |= drawFigure(m_painter, PixelSpans::rectangle, x1, y1, x2, y2, pen, brush);
 }
 
 void QtCanvasSurface::ellipse(int x1, int y1, int x2, int y2, const TPen &pen, TColor brush)
 {
-    const FigureScope scope(m_painter, pen);
-    const PixelSpans::Box box = PixelSpans::normalised(x1, y1, x2, y2);
-    const PixelSpans::Box visible = visibleBox(m_painter);
-    fill(m_painter, PixelSpans::ellipse(box, pen.width, visible), pen, brush);
-    m_touched |= toRect(box.intersected(visible));
+    m_touched |= drawFigure(m_painter, PixelSpans::ellipse, x1, y1, x2, y2, pen, brush);
 }
 
 // A line is the band of the pen's width from the start to the end point,
