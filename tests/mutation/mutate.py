@@ -9,10 +9,10 @@ the year sheet, a zone's clock and the sun's line.
 
 Each mutant is one fault a user could notice, made by replacing one snippet
 of one file. For each, in turn: the file is changed, only the targets of the
-suites that cover the file are built, those suites run (cheapest first, up
-to the first that fails), and the file is put back, whatever happened. A
-mutant that some suite fails on is killed; one that every suite passes
-survived, and needs a test or is equivalent.
+suites that cover the file are built, each of those suites runs, and the
+file is put back, whatever happened. A mutant that some suite fails on is
+killed, and the table names every suite it failed; one that every suite
+passes survived, and needs a test or is equivalent.
 
 Run it by hand from the top of a configured checkout, never from CTest (it
 edits the sources while it runs; build nothing else in the same tree then):
@@ -55,6 +55,8 @@ SUITES = {
     "info/MonthSheet.cpp": COMPANION + [("tst_icalendar", "tst_icalendar"), ("tst_statusline", "tst_statusline")]
                            + CALENDAR_APPS,
     "info/InfoCommand.cpp": COMPANION,
+    # The window's warning and the companion's error lines both quote with it.
+    "day/ErrorLine.cpp": [("tst_mainform", "tst_mainform")] + COMPANION,
     "info/InfoCommand.h": COMPANION,
     "info/Forms.cpp": COMPANION,
     "info/FactsText.cpp": COMPANION,
@@ -141,7 +143,7 @@ MUTANTS = [
     ("day/DayFacts.cpp", "facts.week = WeekOfYear(facts.date);", "facts.week = WeekOfYear(facts.date + 1);",
      "JSON week of the next day"),
     ("info/FactsText.cpp", '"%04d-%02d-%02d"', '"%d-%02d-%02d"', "ISO dates without the year's leading zeros"),
-    ("info/InfoCommand.cpp", "? u'?'", "? u' '", "a control character in an argument is echoed as a blank"),
+    ("day/ErrorLine.cpp", "? u'?'", "? u' '", "a control character in an argument is echoed as a blank"),
     ("info/InfoCommand.h", "kUsageError = 2;", "kUsageError = 1;", "a bad argument exits with 1"),
     ("info/InfoCommand.cpp", "una data sola, non %1 (vedi orvenda-info --help)\"_s.arg(given.size());",
      "una data sola, non %1 (vedi orvenda-info --help)\"_s.arg(given.size() - 1);",
@@ -221,9 +223,9 @@ MUTANTS = [
     ("rules/NamesOnDay.h", "names.join(QStringLiteral(\", \"))", "names.join(QStringLiteral(\" e \"))",
      "two feasts on one day named with 'e' in the tool-tip"),
     # The sky's quarters.
-    ("platform/dates/ZoneClock.cpp", "at.toTimeZone(zone).addSecs(30);", "at.toTimeZone(zone).addSecs(31);",
+    ("platform/dates/ZoneClock.cpp", "at.toMSecsSinceEpoch() + 30'000;", "at.toMSecsSinceEpoch() + 31'000;",
      "a quarter at hh:mm:29 shown a minute late"),
-    ("platform/dates/ZoneClock.cpp", "at.toTimeZone(zone).addSecs(30);", "at.toTimeZone(zone).addSecs(0);",
+    ("platform/dates/ZoneClock.cpp", "at.toMSecsSinceEpoch() + 30'000;", "at.toMSecsSinceEpoch() + 0;",
      "quarters cut to the minute, not rounded: up to a minute early"),
     ("moon/MoonQuarters.cpp", "if (at >= moment)\n            return", "if (at > moment)\n            return",
      "a quarter at the very moment asked is passed over"),
@@ -387,11 +389,7 @@ MUTANTS = [
     ("day/PlaceSetting.cpp", "    if (numbers.match(text).hasMatch())\n", "    if (false)\n",
      "coordinates off the globe are not said to be so"),
     # A zone's clock: mean time, a day skipped, the sun's line adding up.
-    ("platform/dates/ZoneClock.cpp",
-     "    const QDateTime later = at.toTimeZone(zone).addSecs(30);\n"
-     "    return later.addSecs(-later.time().second()).addMSecs(-later.time().msec());",
-     "    const QDateTime later = at.toUTC().addSecs(30);\n"
-     "    return later.addSecs(-later.time().second()).addMSecs(-later.time().msec()).toTimeZone(zone);",
+    ("platform/dates/ZoneClock.cpp", "const qint64 local = later + offset;", "const qint64 local = later;",
      "in Rome's mean time (before 1893) every time shown up to a minute early"),
     ("platform/dates/ZoneClock.cpp", "i < 3 && !start.isValid()", "i < 0 && !start.isValid()",
      "on the day Apia skipped, 187281 h of daylight"),
@@ -399,6 +397,30 @@ MUTANTS = [
      "the daylight a minute off the rise and set beside it"),
     ("rules/ClockChanges.cpp", "if (after.date() != before.date())", "if (false)",
      "'le 00:00 diventano le 00:00', not a word of the day Apia skipped"),
+    # The cheaper month sheet, the one quoting, the edges of the readers.
+    ("platform/dates/ZoneClock.cpp", "QDateTime::fromMSecsSinceEpoch(later, Qt::UTC)",
+     "QDateTime::fromMSecsSinceEpoch(at.toMSecsSinceEpoch(), Qt::UTC)",
+     "the half minute before Rome left its mean time shown with seconds on the new clock"),
+    ("platform/dates/ZoneClock.cpp", "local - ((local % 60'000) + 60'000) % 60'000;", "local - local % 60'000;",
+     "before 1970 a time is shown a minute late"),
+    ("info/MonthSheet.cpp", "if (month % 3 == 0) {", "if (month % 3 == 1) {",
+     "no month sheet shows an equinox or a solstice"),
+    ("info/MonthSheet.cpp", "if (month % 3 == 0) {", "if (month % 6 == 0) {",
+     "the equinoxes of March and September left out of the sheets"),
+    ("day/ErrorLine.cpp", "c == QChar::LineSeparator || ", "",
+     "a line separator in an argument or a saved place breaks the error line in two"),
+    ("day/ErrorLine.cpp", "return u'\\'' + oneLine(text) + u'\\'';", "return oneLine(text);",
+     "an unknown place or a bad date echoed without its apostrophes"),
+    ("info/InfoCommand.cpp", "if (years.first > years.last)", "if (years.first > years.last + 1)",
+     "--ics 2027-2026 writes an empty calendar with status 0"),
+    ("info/InfoCommand.cpp", "years.last - years.first + 1 > kMostYears", "years.last - years.first > kMostYears",
+     "--ics takes 101 years"),
+    ("info/InfoCommand.cpp", "if (month < 1 || month > 12 ||", "if (month < 1 || month > 13 ||",
+     "a thirteenth month is taken as January of the next year"),
+    ("rules/Places.cpp", "latitude > 90 ||", "latitude > 90.005 ||",
+     "a point just past the north pole is taken"),
+    ("rules/Places.cpp", "longitude > 180)", "longitude >= 180)",
+     "the 180th meridian is refused"),
 ]
 
 
@@ -418,14 +440,15 @@ def try_mutant(build, number, mutant):
         return "not applied", f"the snippet occurs {text.count(original)} times"
     try:
         source.write_text(text.replace(original, replacement))
+        failed = []
         for target, test in SUITES[path]:
             built, log = run(["cmake", "--build", build, "--target", target, "--parallel", "2"], 1200)
             if not built:
                 return "build failed", log[-2000:]
             passed, _ = run(["ctest", "--test-dir", build, "-R", f"^{test}$", "--timeout", "600"], 900)
             if not passed:
-                return "killed", test
-        return "survived", ""
+                failed.append(test)
+        return ("killed", ", ".join(failed)) if failed else ("survived", "")
     finally:
         source.write_text(text)
 
