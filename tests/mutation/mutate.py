@@ -5,7 +5,8 @@
 """A mutation pass over the companion, the moon's lit share, the screen
 reader's classes, the clock's words, the manual pages, the holidays, the
 sky's quarters, the iCalendar export, the status bar's line and its loop,
-the year sheet, a zone's clock and the sun's line.
+the year sheet, a zone's clock, the sun's line, the quoting of an echoed
+text, the readers' edges and the canvas's figures.
 
 Each mutant is one fault a user could notice, made by replacing one snippet
 of one file. For each, in turn: the file is changed, only the targets of the
@@ -91,6 +92,7 @@ SUITES = {
                                     + COMPANION,
     "moon/Sun.cpp": [("tst_sun", "tst_sun"), ("tst_daylines", "tst_daylines")] + COMPANION,
     "rules/ClockChanges.cpp": [("tst_clockchanges", "tst_clockchanges")] + COMPANION,
+    "platform/painting/QtCanvasSurface.cpp": [("tst_canvas", "tst_canvas"), ("tst_moon", "tst_moon")],
 }
 
 # (file, original snippet, replacement, what a user would notice). The
@@ -421,6 +423,11 @@ MUTANTS = [
      "a point just past the north pole is taken"),
     ("rules/Places.cpp", "longitude > 180)", "longitude >= 180)",
      "the 180th meridian is refused"),
+    ("platform/painting/QtCanvasSurface.cpp", "drawFigure(m_painter, PixelSpans::ellipse,",
+     "drawFigure(m_painter, PixelSpans::rectangle,", "the moon and the clock's face drawn as squares"),
+    ("platform/painting/QtCanvasSurface.cpp", "fill(painter, shape(box, pen.width, visible), pen, brush);",
+     "fill(painter, shape(box, pen.width, box), pen, brush);",
+     "a figure reaching past the window's edge drawn into what lies beyond"),
 ]
 
 
