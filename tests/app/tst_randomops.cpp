@@ -53,7 +53,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::uint32_t kStart = 20050402;   // where the generator starts, fixed
+constexpr std::uint32_t kStart = 20050402;   // where the generator starts, fixed, plus the window's number
 constexpr int kWindows = 10;
 constexpr int kOperationsPerWindow = 1000;
 constexpr int kLogLength = 12;
@@ -71,7 +71,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void randomOperations_data();
     void randomOperations();
+    void everyOutcomeReached();
 
 private:
     std::uint32_t below(std::uint32_t n) { return m_random() % n; }   // the same draws from every library
@@ -723,30 +725,45 @@ QString TestRandomOps::report(int index, const QStringList &problems) const
     return text;
 }
 
+// A window each, so that each has the watchdog's time to itself and a
+// failing one runs again alone, from its own start of the generator.
+void TestRandomOps::randomOperations_data()
+{
+    QTest::addColumn<int>("window");
+    for (int window = 0; window < kWindows; ++window)
+        QTest::addRow("window %d", window) << window;
+}
+
 void TestRandomOps::randomOperations()
 {
-    int index = 0;
-    for (int window = 0; window < kWindows; ++window) {
-        const QDate today = randomDate();
-        openWindow(today);
-        if (QTest::currentTestFailed())
-            return;
-        m_log.push_back(u"window %1 opened on %2"_s.arg(window).arg(iso(today)));
-        m_before = today;
-        QStringList opened;
-        checkWindow(opened);
-        if (!opened.isEmpty())
-            QFAIL(qPrintable(report(index, opened)));
-        for (int i = 0; i < kOperationsPerWindow; ++i, ++index) {
-            const QString problems = operate();
-            if (!problems.isEmpty())
-                QFAIL(qPrintable(report(index, {problems})));
-        }
+    QFETCH(int, window);
+    m_random.seed(kStart + std::uint32_t(window));
+    int index = window * kOperationsPerWindow;
+    const QDate today = randomDate();
+    openWindow(today);
+    if (QTest::currentTestFailed())
+        return;
+    m_log.push_back(u"window %1 opened on %2"_s.arg(window).arg(iso(today)));
+    m_before = today;
+    QStringList opened;
+    checkWindow(opened);
+    if (!opened.isEmpty())
+        QFAIL(qPrintable(report(index, opened)));
+    for (int i = 0; i < kOperationsPerWindow; ++i, ++index) {
+        const QString problems = operate();
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(report(index, {problems})));
     }
+}
+
+// The windows together reached what the run is meant to reach.
+void TestRandomOps::everyOutcomeReached()
+{
+    const int operations = kWindows * kOperationsPerWindow;
     qInfo("%d operations: %lld change events, %lld encode errors thrown, %lld in the error box, %d information boxes",
-          index, qlonglong(m_totals.events), qlonglong(m_totals.thrown), qlonglong(m_totals.reports), m_totals.boxes);
-    // The run reached what it is meant to reach.
-    QVERIFY(m_totals.events > index / 2);
+          operations, qlonglong(m_totals.events), qlonglong(m_totals.thrown), qlonglong(m_totals.reports),
+          m_totals.boxes);
+    QVERIFY(m_totals.events > operations / 2);
     QVERIFY(m_totals.thrown > 100);
     QVERIFY(m_totals.reports > 100);
     QVERIFY(m_totals.boxes > 10);
