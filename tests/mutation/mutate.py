@@ -425,9 +425,8 @@ MUTANTS = [
      "the 180th meridian is refused"),
     ("platform/painting/QtCanvasSurface.cpp", "drawFigure(m_painter, PixelSpans::ellipse,",
      "drawFigure(m_painter, PixelSpans::rectangle,", "the moon and the clock's face drawn as squares"),
-    ("platform/painting/QtCanvasSurface.cpp", "fill(painter, shape(box, pen.width, visible), pen, brush);",
-     "fill(painter, shape(box, pen.width, box), pen, brush);",
-     "a figure reaching past the window's edge drawn into what lies beyond"),
+    ("platform/painting/QtCanvasSurface.cpp", "    const FigureScope scope(painter, pen);\n    const PixelSpans::Box box",
+     "    const PixelSpans::Box box", "a figure drawn twice under not-xor leaves its trace"),
 ]
 
 

@@ -298,6 +298,13 @@ void TestCanvas::ellipseEveryBoxUpTo40()
                     const long double dx = (x + 0.5L - a) / a, dy = (y + 0.5L - b) / b;
                     if (dx * dx + dy * dy < 1.0L - 1e-9L)
                         QVERIFY2(here, qPrintable(where + QStringLiteral(" hole")));
+                    // A pixel wholly outside the ellipse, its nearest point to
+                    // the centre beyond the curve, is left alone: the corners
+                    // of a box stay paper.
+                    const long double nx = (std::clamp(a, (long double)x, x + 1.0L) - a) / a;
+                    const long double ny = (std::clamp(b, (long double)y, y + 1.0L) - b) / b;
+                    if (nx * nx + ny * ny > 1.0L + 1e-9L)
+                        QVERIFY2(!here, qPrintable(where + QStringLiteral(" outside at %1, %2").arg(x).arg(y)));
                     if (here && (x == 0 || !painted(image, 1 + x, 3 + y)))
                         ++runs;
                 }
