@@ -737,7 +737,7 @@ void TestRandomOps::randomOperations_data()
 void TestRandomOps::randomOperations()
 {
     QFETCH(int, window);
-    m_random.seed(kStart + std::uint32_t(window));
+    m_random = std::mt19937(kStart + std::uint32_t(window));
     int index = window * kOperationsPerWindow;
     const QDate today = randomDate();
     openWindow(today);
