@@ -135,7 +135,7 @@ void TestMonthSheet::everyMonth_data()
     // zone file's transitions in 2037) and a decade of each later millennium.
     const auto span = [](const char *why, int from, int to) { QTest::addRow("%d-%d, %s", from, to, why) << from << to; };
     span("the first century", 1, 100);
-    span("Delta T from 500, the seasons' second table from 1000", 990, 1010);
+    span("Delta T's second formula, the seasons' second table from 1000", 990, 1010);
     span("Delta T from 1600", 1595, 1605);
     span("Delta T from 1700", 1695, 1705);
     span("Delta T from 1800", 1795, 1805);
